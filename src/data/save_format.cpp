@@ -1,0 +1,169 @@
+#include "data/save_format.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+#include <utf8.h>
+
+namespace hearthward {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kMagic = "HWSV";
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kHeaderSize = kMagic.size() + 2 * sizeof(std::uint32_t);
+constexpr int kMaxDepth = 16;
+
+/// 32-bit FNV-1a.
+std::uint32_t Checksum(std::string_view bytes) {
+    constexpr std::uint32_t kOffsetBasis = 2166136261U;
+    constexpr std::uint32_t kPrime = 16777619U;
+    std::uint32_t hash = kOffsetBasis;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    }
+    return hash;
+}
+
+std::string Header(std::string_view body) {
+    std::string header(kMagic);
+    for (const std::uint32_t word : {kVersion, Checksum(body)}) {
+        for (const int shift : {0, 8, 16, 24}) {
+            header += static_cast<char>(word >> shift);
+        }
+    }
+    return header;
+}
+
+/// Gives up on deep nesting, which the recursive CBOR reader would follow off the end of the stack.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit ShallowBuilder(Json& result) : json_sax_dom_parser(result, false) {}
+
+    bool start_object(std::size_t) { return ++depth <= kMaxDepth && json_sax_dom_parser::start_object(0); }
+    bool start_array(std::size_t) { return ++depth <= kMaxDepth && json_sax_dom_parser::start_array(0); }
+    bool end_object() { return depth-- > 0 && json_sax_dom_parser::end_object(); }
+    bool end_array() { return depth-- > 0 && json_sax_dom_parser::end_array(); }
+
+private:
+    int depth = 0;
+};
+
+Json ToJson(const ProfileMap& profiles) {
+    Json list = Json::array();
+    for (const auto& [name, record] : profiles) {
+        list.push_back({{"name", name},
+                        {"tutorialEnabled", record.tutorialEnabled},
+                        {"currentLevel", record.currentLevel},
+                        {"maxAvailableLevel", record.maxAvailableLevel},
+                        {"levelStars", record.levelStars},
+                        {"achievements", record.achievements},
+                        {"comicsShowed", record.comicsShowed}});
+    }
+    return list;
+}
+
+// Each reader leaves its field at the default when the value is absent or of another type.
+
+const Json& At(const Json& record, const char* key) {
+    static const Json absent;
+    const auto found = record.find(key);
+    return found == record.end() ? absent : *found;
+}
+
+void Read(const Json& value, bool& field) {
+    if (value.is_boolean()) {
+        value.get_to(field);
+    }
+}
+
+void Read(const Json& value, std::string& field) {
+    if (value.is_string()) {
+        field = utf8::replace_invalid(value.get<std::string>());
+    }
+}
+
+void Read(const Json& value, int& field, int lowest, int highest) {
+    if (value.is_number_integer()) {
+        field = static_cast<int>(std::clamp<double>(value.get<double>(), lowest, highest));
+    }
+}
+
+template <std::size_t Size>
+void Read(const Json& value, std::array<int, Size>& field, int lowest, int highest) {
+    for (std::size_t index = 0; value.is_array() && index < std::min(Size, value.size()); ++index) {
+        Read(value[index], field.at(index), lowest, highest);
+    }
+}
+
+void Read(const Json& value, PlayerData& record) {
+    using Limits = std::numeric_limits<int>;
+    Read(At(value, "tutorialEnabled"), record.tutorialEnabled);
+    Read(At(value, "currentLevel"), record.currentLevel, 1, PlayerData::kLevels);
+    Read(At(value, "maxAvailableLevel"), record.maxAvailableLevel, 1, PlayerData::kLevels);
+    Read(At(value, "levelStars"), record.levelStars, PlayerData::kNeverFinished, PlayerData::kMaxStars);
+    Read(At(value, "achievements"), record.achievements, 0, Limits::max());
+    Read(At(value, "comicsShowed"), record.comicsShowed, Limits::min(), Limits::max());
+}
+
+void Read(const Json& value, ProfileMap& profiles) {
+    if (!value.is_array()) {
+        return;
+    }
+    for (const Json& entry : value) {
+        std::string name;
+        PlayerData record;
+        Read(At(entry, "name"), name);
+        Read(entry, record);
+        if (!name.empty()) {
+            profiles.Add(std::move(name), record);
+        }
+    }
+}
+
+} // namespace
+
+std::string SealSaveBody(std::string_view body) {
+    return Header(body).append(body);
+}
+
+std::string EncodeSave(const GameData& data) {
+    const Json root = {{"musicVolume", data.musicVolume},
+                       {"soundVolume", data.soundVolume},
+                       {"fullscreen", data.fullscreen},
+                       {"systemCursor", data.systemCursor},
+                       {"higthComplexity", data.higthComplexity},
+                       {"selectedId", data.selectedId},
+                       {"ids", ToJson(data.ids)},
+                       {"easy", ToJson(data.easy)}};
+    std::string body;
+    Json::to_cbor(root, body);
+    return SealSaveBody(body);
+}
+
+std::optional<GameData> DecodeSave(std::string_view bytes) {
+    const std::string_view body = bytes.substr(std::min(kHeaderSize, bytes.size()));
+    if (!bytes.starts_with(Header(body))) {
+        return std::nullopt;
+    }
+    Json root;
+    ShallowBuilder builder(root);
+    if (!Json::sax_parse(body, &builder, Json::input_format_t::cbor) || !At(root, "ids").is_array()) {
+        return std::nullopt;
+    }
+    GameData data;
+    Read(At(root, "musicVolume"), data.musicVolume, 0, GameData::kMaxVolume);
+    Read(At(root, "soundVolume"), data.soundVolume, 0, GameData::kMaxVolume);
+    Read(At(root, "fullscreen"), data.fullscreen);
+    Read(At(root, "systemCursor"), data.systemCursor);
+    Read(At(root, "higthComplexity"), data.higthComplexity);
+    Read(At(root, "selectedId"), data.selectedId);
+    Read(At(root, "ids"), data.ids);
+    Read(At(root, "easy"), data.easy);
+    return data;
+}
+
+} // namespace hearthward
