@@ -1,0 +1,1 @@
+"""The tunes and the sound effects."""
