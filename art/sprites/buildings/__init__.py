@@ -1,0 +1,1 @@
+"""Everything that the crew builds, upgrades or restores."""

@@ -1,0 +1,312 @@
+"""Fields, wells and beehives."""
+
+from functools import partial
+from math import cos, pi, sin
+
+from kit.canvas import Canvas
+from kit.color import (
+    BLUE,
+    BONE,
+    DARK_WOOD,
+    DEEP_LEAF,
+    GOLD,
+    LEAF,
+    LIME,
+    ORANGE,
+    RED,
+    STONE,
+    STRAW,
+    TEAL,
+    WATER,
+    WHITE,
+    WOOD,
+    blend,
+    tone,
+)
+from kit.materials import log, pole, round_wall
+from kit.render import TAPPABLE_RING
+from kit.shapes import corner, ellipse, leaf, moved, patch, stroke, tube
+from pipeline.atlas import Atlas
+from sprites.buildings.frames import DARKNESS, arch, block, cone_roof, crown, gable_roof, plank, rope
+from sprites.buildings.props import WEATHERED, bucket, crack, flower, fruit, rubble, wheel
+from sprites.buildings.site import Site, add_seasons
+
+SOIL = "#7d4a2e"
+HIVE_COLORS = ("#ffc01e", "#f2566a", "#4aa8ff")
+
+_PLANTS = [(-44, -16), (0, -18), (44, -16), (-52, 24), (0, 26), (52, 24)]
+
+
+def _field(winter, wrecked=False):
+    site = Site(80, 100, winter)
+    soil = "#a08668" if wrecked else SOIL
+    furrows = "".join(stroke([(-80, y), (0, y + 3), (80, y)], tone(soil, 0.3), 15, 0.7) for y in (-16, 24))
+    if wrecked:
+        furrows = "".join(crack(x, y, 36) for x, y in ((-50, -10), (-10, -34), (16, 2), (56, -22)))
+    site.part([(-76, -40), (76, -40), (92, 42), (-92, 42)], soil, 16, detail=furrows, shade=0.5)
+    wood = WEATHERED if wrecked else tone(WOOD, 0.2)
+    plank(site, (-76, -60), (-4, -38) if wrecked else (76, -60), 9, wood)
+    for x, lean in ((-72, -8), (-24, 12), (24, -14), (72, 14)):
+        pole(site, (x, -38), (x + lean, -64) if wrecked else (x, -72), 10, wood)
+    return site
+
+
+def seedling(canvas, x, y, size=1, color=LIME):
+    for angle in (-2.6, -0.55, -1.6):
+        canvas.part(
+            leaf(x, y, angle, 21 * size, 13 * size),
+            tone(color, -0.15 * cos(angle)),
+            line=1,
+            cast=2,
+            shade=0.4,
+        )
+
+
+def _strawberry(site, x, y, ripe):
+    seedling(site, x, y, 1.5 if ripe else 0.9, LEAF)
+    if not ripe:
+        flower(site, x + 4, y - 10, 6, WHITE)
+        return
+    for u, v in ((x - 11, y - 14), (x + 10, y - 4)):
+        seeds = "".join(
+            patch(ellipse(u + a, v + b, 1.2, 1.7), "#ffe98a") for a, b in ((-5, -1), (4, -1), (0, 6))
+        )
+        site.part(
+            moved([(0, -9), (11, -7), (9, 6), (0, 15), (-9, 6), (-11, -7)], u, v),
+            "#f5283c",
+            cast=2,
+            detail=seeds,
+            shade=0.6,
+        )
+        seedling(site, u, v - 7, 0.42)
+
+
+def _corn(site, x, y, ripe):
+    height = 58 if ripe else 20
+    site.part(tube([(x, y), (x, y - height / 2), (x, y - height)], [7, 4]), LEAF, line=1)
+    for side in (-1, 1):
+        for up in (0.1, 0.5):
+            site.part(
+                leaf(x, y - height * up, -pi / 2 + side * 0.6, 16 + height * 0.3, 10, side * 0.35),
+                LIME,
+                line=1,
+                shade=0.5,
+            )
+    if ripe:
+        kernels = "".join(stroke([(x - 10, y - v), (x + 12, y - v)], ORANGE, 1.2) for v in range(30, 68, 6))
+        site.part(ellipse(x + 1, y - 46, 10, 21), GOLD, cast=2, detail=kernels, shade=0.5)
+        for side in (-1, 1):
+            site.part(leaf(x, y - 20, -pi / 2 + side * 0.55, 26, 10), LEAF, line=1)
+
+
+def _grapes(site, x, y, ripe):
+    pole(site, (x, y), (x, y - 46), 6, tone(WOOD, 0.3))
+    seedling(site, x, y - (40 if ripe else 6), 1.15 if ripe else 0.8, LEAF)
+    if ripe:
+        for u, v in ((0, 22), (-5, 14), (5, 14), (-10, 5), (10, 5), (0, 5), (-5, -3), (6, -3)):
+            fruit(site, x + u, y - 34 + v, 6.4, "#9a48e0")
+
+
+def _pumpkin(site, x, y, ripe):
+    seedling(site, x, y - 2, 1.4 if ripe else 0.9, LEAF)
+    size, color = (1, "#ff8a14") if ripe else (0.36, LIME)
+    for half in (22, 14, 6):
+        site.part(ellipse(x, y - 7 * size, half * size, 17 * size), color, line=1, shade=0.6)
+    site.part(tube(moved([(0, -21), (1, -27), (5, -31)], x, y, size), [6 * size]), DEEP_LEAF, line=1)
+
+
+CROPS = {"strawberry": _strawberry, "corn": _corn, "grapes": _grapes, "pumpkin": _pumpkin}
+
+
+def farm(crop, ripe=True, winter=False):
+    site = _field(winter)
+    for x, y in _PLANTS:
+        CROPS[crop](site, x, y, ripe)
+    plank(site, (-90, 43), (90, 43), 11, tone(WOOD, 0.2))
+    for side in (-1, 1):
+        pole(site, (side * 89, 47), (side * 89, 26), 11)
+    return site
+
+
+def wrecked_farm(winter=False):
+    site = _field(winter, wrecked=True)
+    for x, y in _PLANTS[::2] + _PLANTS[3::2]:
+        site.part(
+            tube([(x, y), (x + 1, y - 20), (x + 11, y - 27), (x + 18, y - 15)], [6, 3]),
+            "#c9a04e",
+            line=1,
+            cast=2,
+        )
+        site.part(leaf(x, y - 12, 2.6, 18, 9), "#b08040", line=1)
+    plank(site, (-92, 42), (-24, 48), 11, WEATHERED)
+    plank(site, (30, 48), (90, 26), 11, WEATHERED)
+    rubble(site, [(-22, 10, 28), (26, 0, 18), (72, 8, 20)])
+    return site
+
+
+def _well_ring(site, variant, wrecked):
+    round_wall(
+        site,
+        0,
+        4,
+        48,
+        34,
+        STONE if variant < 2 else "#e0925a",
+        stone_rows=2 * (variant < 2),
+        band=TEAL if variant == 2 else None,
+    )
+    site.part(ellipse(0, -30, 50, 23), "#cfc6bc" if variant < 2 else "#f0b880", shade=0.4)
+    ripples = stroke([(-18, -28), (-4, -25), (12, -28)], WHITE, 2.5, 0.9)
+    water = "" if wrecked else patch(ellipse(0, -25, 37, 14), WATER) + ripples
+    site.part(
+        ellipse(0, -30, 36, 15), DARKNESS if wrecked else "#1a6f9c", line=1, detail=water, light=0, shade=0.3
+    )
+
+
+def well(variant, winter=False):
+    """A well under thatch, a well with a winch under shingles, or a desert well with a sweep."""
+    site = Site(82 + variant, 72, winter)
+    if variant == 2:
+        pole(site, (-52, 0), (-46, -112), 12)
+        pole(site, (-78, -84), (12, -142), 9, DARK_WOOD)
+        block(site, -78, -62, 24, 22, 10)
+    _well_ring(site, variant, wrecked=False)
+    rope(site, [(2, -136 if variant == 2 else -90), (2, -70)])
+    bucket(site, 2, -38, 0.85)
+    if variant < 2:
+        for side in (-1, 1):
+            pole(site, (side * 45, -22), (side * 45, -114), 10)
+        pole(site, (-52, -86), (52, -86), 9, DARK_WOOD)
+    if variant == 0:
+        cone_roof(site, 0, -122, 58, 40)
+        crown(site, 0, -160, TEAL, 0.65)
+    if variant == 1:
+        gable_roof(site, -2, -112, 44, 34, 30, BLUE)
+        wheel(site, 54, -82, 16)
+    site.verge((-46, 22))
+    return site
+
+
+def wrecked_well(variant, winter=False):
+    site = Site(82 + variant, 78, winter)
+    pole(site, (-45, -10), (-56, -88), 10, WEATHERED)
+    _well_ring(site, variant, wrecked=True)
+    site.part([(6, -18), (32, -22), (26, -4), (20, 0), (16, 12), (10, -2)], DARKNESS, 1, line=0, light=0)
+    pole(site, (45, -22), (50, -52), 10, WEATHERED)
+    plank(site, (-64, -82), (36, -26), 13, WEATHERED)
+    plank(site, (-38, -16), (24, -56), 13, tone(WEATHERED, 0.2))
+    rope(site, [(-54, -80), (-66, -56), (-60, -36)])
+    rubble(site, [(56, 22, 28), (30, 34, 22), (-54, 26, 20)], STONE if variant < 2 else "#e0925a")
+    return site
+
+
+def well_bucket():
+    canvas = Canvas()
+    bucket(canvas, 0, 0)
+    return canvas
+
+
+def _skep(color, wrecked):
+    """A hive of coiled straw."""
+    canvas = Canvas()
+    straw = blend(STRAW, WEATHERED, 0.6 * wrecked)
+    for i, half in enumerate((36, 39, 36, 28, 15)):
+        y = -10 - 15 * i
+        coil = tube([(-half + 9, y - 2), (0, y + 3), (half - 9, y - 2)], [20, 22, 20])
+        canvas.part(coil, color if i in (1, 3) else straw, cast=2, shade=0.7)
+    canvas.part(arch(0, 1, 10, 20), DARKNESS, light=0)
+    if wrecked:
+        canvas.part(
+            [(-20, -46), (-4, -40), (6, -56), (12, -40), (26, -34), (8, -28), (-8, -24)], DARKNESS, 1, light=0
+        )
+    return canvas
+
+
+def beehive(number, wrecked=False, winter=False):
+    site = Site(90, 66, winter)
+    color = HIVE_COLORS[number - 1]
+    wood = WEATHERED if wrecked else WOOD
+    if wrecked:
+        pole(site, (-34, 6), (-44, -62), 11, wood)
+        plank(site, (-58, -58), (10, -6), 12, wood)
+        site.part(ellipse(8, 16, 38, 10, jitter=0.15, rng=site.rng), "#f5a81e", line=1)
+        site.place(_skep(color, True), -6, -16, 0.95, 1.15)
+        pole(site, (-58, 22), (-16, 28), 10, wood)
+        return site
+    for x, y in ((0, -6), (-30, 12), (30, 12)):
+        pole(site, (x, y), (x * 0.7, -36), 11)
+    site.part(ellipse(0, -38, 48, 16), tone(WOOD, 0.3), cast=4)
+    site.place(_skep(color, False), 0, -36)
+    site.part(tube([(20, -30), (21, -22), (21, -14)], [6, 5, 9]), "#ffb81e", line=1)
+    site.verge((-42, 16), (42, 18))
+    if not winter:
+        for x, y in ((-48, 2), (-32, 12), (46, 6)):
+            flower(site, x, y, 9, color)
+    return site
+
+
+def bee(canvas, x, y, size, color, flip, wings_up, angry=False):
+    drawing = Canvas()
+    for angle in (-2.3, -1.6) if wings_up else (-2.8, -2.3):
+        drawing.part(
+            ellipse(13 * cos(angle), 13 * sin(angle) - 2, 10, 5.5, turn=angle), "#eaf8ff", line=0.8, shade=0.2
+        )
+    drawing.part([(-12, -3), (-22, 2), (-12, 5)], DARKNESS, 0.5, line=0.6)
+    stripes = "".join(stroke([(u + 1, -12), (u - 1, 0), (u + 1, 12)], DARKNESS, 4) for u in (-8, 0))
+    eye = patch(ellipse(8, -2, 4.2), WHITE) + patch(ellipse(9, -1.5, 2.3), DARKNESS)
+    brow = stroke([(4, -7), (13, -3.5)], DARKNESS, 2.2) if angry else ""
+    drawing.part(ellipse(0, 0, 15, 11), color, line=1.1, detail=stripes + eye + brow, shade=0.4)
+    canvas.place(drawing, x, y, size, flip=flip)
+
+
+def _circling_bees(color, count, centre, reach, size, phase):
+    """Bees on one ring. Each flies to the next one's place in a loop of the clip."""
+    canvas = Canvas()
+    for i in range(count):
+        angle = 2 * pi * (i + phase) / count
+        x, y = reach * cos(angle), centre + reach * 0.4 * sin(angle) + 12 * sin(2 * angle)
+        bee(canvas, x, y, size * (1 + 0.15 * sin(angle)), color, sin(angle) > 0, round(phase * 8) % 2)
+    return canvas
+
+
+def swarm(number):
+    """The angry heart of a swarm; its clip adds the bees that circle it."""
+    site = Site(95, 58)
+    dust = "".join(
+        stroke(ellipse(0, -60, r, r * 0.8, 12)[k : k + 5], WHITE, 2.5, 0.7) for r, k in ((60, 0), (62, 6))
+    )
+    site.air(dust, ellipse(0, -60, 64))
+    places = (
+        (-26, -88, 1.1),
+        (24, -92, 1),
+        (-36, -54, 1.15),
+        (38, -58, 1.1),
+        (-18, -26, 1.1),
+        (24, -26, 1.2),
+        (0, -60, 1.55),
+    )
+    for i, (x, y, size) in enumerate(places):
+        bee(site, x, y, size, HIVE_COLORS[number - 1], x < 0, i % 2 == 0, angry=True)
+    return site
+
+
+def _atlas():
+    atlas = Atlas("buildings_farms")
+    for crop in CROPS:
+        add_seasons(atlas, f"farm_{crop}", partial(farm, crop))
+        add_seasons(atlas, f"farm_{crop}_norn", partial(farm, crop, False))
+    add_seasons(atlas, "farm_destroyed", wrecked_farm)
+    for variant in range(3):
+        add_seasons(atlas, f"water_column_{variant}", partial(well, variant))
+        add_seasons(atlas, f"water_column_{variant}_destroyed", partial(wrecked_well, variant))
+    atlas.add("well_bucket", well_bucket, ring=TAPPABLE_RING)
+    for number, color in enumerate(HIVE_COLORS, 1):
+        add_seasons(atlas, f"beehive_{number}", partial(beehive, number))
+        add_seasons(atlas, f"beehive_{number}_broken", partial(beehive, number, True))
+        atlas.animation(f"beehive_{number}_idle", partial(_circling_bees, color, 3, -104, 46, 0.6), 8, 10)
+        atlas.add(f"bees_{number}", partial(swarm, number), tappable=True)
+        atlas.animation(f"bees_{number}_swarm", partial(_circling_bees, color, 5, -58, 60, 0.8), 8, 16)
+    return atlas
+
+
+TARGETS = [_atlas()]

@@ -1,0 +1,271 @@
+"""The four producers. Each is a still building and a moving part that is drawn over it."""
+
+from functools import partial
+from math import cos, pi, sin
+
+from kit.canvas import Canvas
+from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, ORANGE, RED, STRAW, TEAL, WOOD, tone
+from kit.materials import log, pole, rock, round_wall
+from kit.shapes import corner, ellipse, moved, patch, stroke
+from pipeline.atlas import Atlas
+from sprites.buildings.frames import (
+    DARKNESS,
+    arch,
+    block,
+    cone_roof,
+    crown,
+    door,
+    gable_roof,
+    lodge,
+    plank,
+    rope,
+    window,
+)
+from sprites.buildings.motion import chips, twinkles
+from sprites.buildings.props import (
+    GEM,
+    basket,
+    crack,
+    crystal,
+    crystals,
+    log_pile,
+    rubble,
+    sack,
+    spiral,
+    wheel,
+)
+from sprites.buildings.site import Site, add_machinery, add_seasons
+
+SHINGLE_GREEN = "#3fa850"
+QUARRY_STONE = "#b4b6c4"
+MINE_ROCK = "#8d7496"
+FLINT = "#cfd9e6"
+
+_MILLS = [(50, 104, 70), (55, 124, 80), (60, 142, 88)]  # Radius and height of the tower, length of a sail.
+_SAWS = [(30, -14, 33), (34, -16, 39), (38, -18, 45)]  # Centre and radius of the blade.
+_CRANE_TIPS = [(62, -132), (70, -166), (78, -200)]
+_MINE_WHEELS = [(-2, -122, 20), (-2, -152, 26), (-2, -176, 31)]
+
+
+def mill(level, winter=False):
+    site = Site(30 + level, 76 + 13 * level, winter)
+    radius, height, _ = _MILLS[level - 1]
+    roof = (STRAW, ORANGE, "#ee6030")[level - 1]
+    for x in ((), (68,), (-76, 76))[level - 1]:
+        round_wall(site, x, 0, 33, 50, stone_rows=level - 1)
+        window(site, x * 1.12, -14, 6)
+        cone_roof(site, x, -48, 42, 42, roof)
+        crown(site, x, -88, TEAL, 0.55)
+    round_wall(site, 0, 4, radius + 6, height, top_radius=radius * 0.7, stone_rows=level, band=ORANGE)
+    door(site, -2, 8 + radius * 0.44, 15, 40, ORANGE)
+    cone_roof(site, 0, 4 - height, radius, 54, roof)
+    crown(site, 0, -48 - height, TEAL if level < 3 else GOLD, 0.8)
+    sack(site, 62, 32)
+    basket(site, -56, 40, 1.1)
+    if level > 1:
+        sack(site, 42, 44)
+    if level > 2:
+        basket(site, 86, 44, 0.95)
+    site.verge((-radius - 30, 22))
+    return site
+
+
+def mill_sails(level, phase=0):
+    canvas = Canvas()
+    _, height, length = _MILLS[level - 1]
+    count, x, y = (4, 4, 6)[level - 1], -4, 2 - height
+    for i in range(count):
+        turn = 0.7 + (i + phase) * 2 * pi / count
+
+        def at(*points):
+            return moved(points, x, y, length, turn)
+
+        stripes = "".join(
+            stroke(at((u, -0.1), (u, 0.5)), (ORANGE, RED, RED)[level - 1], length * 0.14)
+            for u in (0.54, 0.83)
+        )
+        canvas.part(at((0.26, 0), (0.98, 0), (1, 0.38), (0.3, 0.22)), BONE, 4, detail=stripes, shade=0.4)
+        pole(canvas, *at((0, 0), (1.03, 0)), 7, cast=0)
+    canvas.part(ellipse(x, y, 12), WOOD, cast=2)
+    canvas.part(ellipse(x, y, 6), GOLD)
+    return canvas
+
+
+def sawmill(level, winter=False):
+    site = Site(40 + level, 94 + 9 * level, winter)
+    if level == 1:
+        for x, y in ((-28, -22), (48, -22), (-70, 8), (6, 8)):
+            pole(site, (x, y), (x, y - 74), 11)
+        log_pile(site, -38, 4, 3, 11)
+        gable_roof(site, -32, -68, 42, 38, 58, SHINGLE_GREEN)
+    else:
+        if level == 3:
+            lodge(site, 24, -34, 38, 104, 38, 50, SHINGLE_GREEN)
+            window(site, 22, -146, 8)
+        lodge(site, -48, 8, 48, 58 + 8 * level, 46, 66, SHINGLE_GREEN, stone=level == 3)
+        door(site, -54, 9, 16, 44, SHINGLE_GREEN, CUT_WOOD)
+        window(site, -50, -60 - 8 * level, 8)
+        log_pile(site, -96 + 4 * level, 46, level, 11)
+    for x in (-12, 82):
+        pole(site, (x - 11, 44), (x + 6, 14), 9, DARK_WOOD)
+        pole(site, (x + 11, 44), (x - 6, 14), 9, DARK_WOOD)
+    site.part(ellipse(36, 42, 30, 9, jitter=0.12, rng=site.rng), CUT_WOOD, line=1)
+    plank(site, (-28, 21), (100, 21), 13, tone(WOOD, 0.3))
+    site.verge((104, 42))
+    return site
+
+
+def saw(level, phase=0):
+    canvas = Canvas()
+    x, y, radius = _SAWS[level - 1]
+    turn = phase * 2 * pi / 3
+    teeth = [
+        point
+        for i in range(12)
+        for point in moved([(0.8, 0), (1.05, 0.06), (0.9, 0.3)], x, y, radius, turn + i * pi / 6)
+    ]
+    arcs = [[(0.58 * cos(a), 0.58 * sin(a)) for a in (0, 0.5, 1)]] * 3
+    marks = "".join(
+        stroke(moved(arc, x, y, radius, turn + i * 2 * pi / 3), "#7888a8", 3.5) for i, arc in enumerate(arcs)
+    )
+    canvas.part(teeth, FLINT, 1, detail=marks, shade=0.5)
+    canvas.part(ellipse(x, y, radius * 0.24), GOLD if level == 3 else RED)
+    feed = 4 * sin(2 * pi * phase)
+    log(canvas, (-20 + feed, 7), (84 + feed, 6), 13)
+    if phase:
+        chips(canvas, x + radius * 0.7, -4, phase * 2, "#ffe6a8", 44)
+    return canvas
+
+
+def quarry(level, winter=False):
+    site = Site(50 + level, 94 + 9 * level, winter)
+    tall = 84 + 24 * level
+    rock(site, -44, -4, 104 + 10 * level, tall, "#9c9cac", moss=not winter)
+    rock(site, 22, -8, 96, tall * 0.62, "#9c9cac")
+    for x, y, width, height in (
+        (-56, 10, 62, 40 + 14 * level),
+        (-6, 8, 46, 26 + 9 * level),
+        (-72, 30, 48, 30),
+    ):
+        block(site, x, y, width, height, 22, QUARRY_STONE, crack(x + 8, y - height, 22))
+    tip = _CRANE_TIPS[level - 1]
+    mast = (14, tip[1] + 14)
+    if level > 1:
+        pole(site, (-22, 22), (mast[0], mast[1] + 26), 9, DARK_WOOD)
+    pole(site, (18, 26), (mast[0], mast[1] - 16), 12)
+    pole(site, (15, mast[1] + 52), (tip[0] - 12, tip[1] + 4), 7, DARK_WOOD)
+    pole(site, (-26, mast[1] + 12), tip, 11)
+    rope(site, [(8, mast[1] - 5), (20, mast[1] + 7)], 5)
+    wheel(site, *tip, 10)
+    if level > 1:
+        wheel(site, 12, -6, 12 + 7 * level)
+        block(site, -30, mast[1] + 44, 24, 22, 10, "#d98a4a")
+    if level == 3:
+        gable_roof(site, 6, mast[1] - 18, 20, 18, 30, TEAL)
+    for x, y in ((62, 42), (96, 36), (-26, 48))[:level]:
+        block(site, x, y, 32, 24, 16, "#d4d6de")
+    pole(site, (-62, 44), (-46, 0), 6)
+    site.part([corner(-72, 0), (-46, -11), corner(-20, 14), (-46, 0)], "#6d7890", cast=2)
+    rubble(site, [(22, 44, 18), (-92, 40, 20)], QUARRY_STONE)
+    site.verge((-106, 22))
+    return site
+
+
+def hoist(level, phase=0):
+    canvas = Canvas()
+    x, y = _CRANE_TIPS[level - 1]
+    u, v = x + 6 + 4 * sin(2 * pi * phase), -14 - (16 + 9 * level) * (1 - cos(2 * pi * phase)) / 2
+    rope(canvas, [(x + 8, y), (u, v - 48)])
+    block(canvas, u - 6, v, 38, 28, 16, "#d4d6de")
+    rope(
+        canvas,
+        [
+            corner(u - 16, v),
+            corner(u - 16, v - 28),
+            corner(u, v - 50),
+            corner(u + 6, v - 28),
+            corner(u + 6, v),
+        ],
+        2.4,
+    )
+    return canvas
+
+
+def mine(level, winter=False):
+    site = Site(60 + level, 92 + 10 * level, winter)
+    x, y, radius = _MINE_WHEELS[level - 1]
+    for side in (-1, 1):
+        pole(site, (x + side * (radius + 14), -70), (x + side * 3, y), 10)
+    if level == 3:
+        for side in (-1, 1):
+            pole(site, (x + side * 40, -90), (x + side * 38, y - 26), 8, DARK_WOOD)
+        gable_roof(site, x + 2, y - 26, 34, 24, 30, "#9a55dc")
+    crystals(site, -52 - 6 * level, -44 - 7 * level, 36 + 12 * level)
+    if level > 1:
+        crystals(site, 66, -46 - 6 * level, 26 + 12 * level, "#4fd4f0")
+    rock(site, 0, 8, 132 + 8 * level, 94 + 14 * level, MINE_ROCK)
+    rock(site, -54 - 7 * level, 22, 64, 60 + 8 * level, tone(MINE_ROCK, 0.1))
+    rock(site, 54 + 7 * level, 20, 66, 52 + 9 * level, tone(MINE_ROCK, -0.1))
+    high = 54 + 6 * level
+    site.part(arch(-4, 24, 31, high + 6), DARKNESS, light=0, detail=patch(ellipse(-4, 16, 20, 26), GEM, 0.3))
+    for side in (-1, 1):
+        if level == 3:
+            block(site, side * 37 - 6, 28, 20, high, 8, "#d8c8b4", spiral(side * 37 - 6, -8, 8, GEM))
+        else:
+            pole(site, (side * 35 - 4, 24), (side * 30 - 4, 24 - high), 13)
+        pole(site, (side * 11 - 4, 16), (side * 18 - 4, 48), 4, "#c9b8a8", 1)
+    plank(site, (-52, 24 - high), (44, 21 - high), 16, GOLD if level == 3 else tone(WOOD, 0.2))
+    crystal(site, -4, 34 - high, 20 + 4 * level)
+    _cart(site, 58, 46)
+    if level > 1:
+        crystals(site, -70, 42, 22 + 6 * level)
+    site.verge((-96, 30))
+    return site
+
+
+def _cart(site, x, y):
+    for u, height, color in ((-13, 28, GEM), (14, 28, "#4fd4f0"), (0, 34, GEM)):
+        crystal(site, x + u, y - 24, height, u / 36, color)
+    boards = stroke([(x - 30, y - 20), (x + 30, y - 20)], DARK_WOOD, 2)
+    site.part(
+        moved([(-29, -32), (29, -32), (23, -7), (-23, -7)], x, y), tone(WOOD, 0.15), 3, cast=3, detail=boards
+    )
+    for side in (-1, 1):
+        wheel(site, x + side * 14, y - 5, 9)
+
+
+def winding_wheel(level, phase=0):
+    canvas = Canvas()
+    wheel(canvas, *_MINE_WHEELS[level - 1], phase * pi / 3)
+    if phase:
+        twinkles(canvas, [(-56 - 6 * level, -70 - 14 * level), (56, -4), (-8, -6)], phase)
+    return canvas
+
+
+KINDS = {
+    "mill": (mill, mill_sails),
+    "sawmill": (sawmill, saw),
+    "quarry": (quarry, hoist),
+    "mine": (mine, winding_wheel),
+}
+
+
+def workshop(kind, level, winter=False):
+    """A producer with its moving part at rest, for pictures."""
+    building, machinery = KINDS[kind]
+    site = building(level, winter)
+    site.place(machinery(level))
+    return site
+
+
+def _atlas():
+    atlas = Atlas("buildings_workshops")
+    for kind, (building, machinery) in KINDS.items():
+        count, fps = {"mill": (8, 14), "sawmill": (6, 16), "quarry": (10, 8), "mine": (6, 10)}[kind]
+        for level in (1, 2, 3):
+            add_seasons(atlas, f"{kind}0{level}", partial(building, level))
+            add_machinery(atlas, f"{kind}0{level}", partial(machinery, level), count, fps)
+    return atlas
+
+
+TARGETS = [_atlas()]
