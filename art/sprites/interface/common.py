@@ -7,6 +7,7 @@ from pipeline.atlas import Atlas
 from sprites.interface import buttons, icons, panels
 from sprites.interface.glyphs import GLYPHS, glyph
 from sprites.interface.paint import ICON_RING, sprig
+from sprites.obstacles import piles
 
 _BAR_GREEN = "#74d02c"
 
@@ -47,11 +48,11 @@ _FINISHED = {
 _RINGED = {
     "sprig_left": sprig,
     "sprig_right": partial(sprig, flip=True),
-    "resurses_food_1": lambda: icons.fitted(icons.food(), 98),
-    "resurses_wood_1": lambda: icons.fitted(icons.wood(), 98),
-    "resurses_stone_1": lambda: icons.fitted(icons.stone(), 96),
-    "resurses_cristall_1": lambda: icons.fitted(icons.gems(), 98),
-    "ico_trouvaille": lambda: icons.fitted(icons.trouvaille(), 98),
+    "resurses_food_1": lambda: icons.fitted(piles.food(), 94),
+    "resurses_wood_1": lambda: icons.fitted(piles.wood(), 94),
+    "resurses_stone_1": lambda: icons.fitted(piles.stone(), 86),
+    "resurses_cristall_1": lambda: icons.fitted(piles.gem(), 92),
+    "ico_trouvaille": lambda: icons.fitted(piles.trouvaille(), 88),
     "star_gold": partial(icons.rating_star, 100, True),
     "star_empty": partial(icons.rating_star, 100, False),
     "star_big": partial(icons.rating_star, 240, True),

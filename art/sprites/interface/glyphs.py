@@ -8,12 +8,13 @@ from sprites.interface.paint import INK, framed, polar
 
 
 class Glyph(NamedTuple):
-    """Filled shapes, cream lines of some `width`, dark lines cut into both, and a red line across it all."""
+    """Filled shapes, cream lines of some `width`, dark cuts and holes, and a red line across it all."""
 
     solid: str = ""
     lines: str = ""
     width: float = 7
     cuts: str = ""
+    holes: str = ""
     strike: str = ""
 
 
@@ -70,7 +71,10 @@ GLYPHS = {
     "lock": Glyph("M-21-3H21V27H-21Z", "M-13-3V-14A13 13 0 0 1 13-14V-3", 8, _circle(0, 8, 2.5) + "M0 9V18"),
     "gallery": Glyph("M-28-22H28V22H-28Z", cuts="M-21 14L-9-3L2 10L10 3L21 14Z" + _circle(13, -11, 3)),
     "help": Glyph(_circle(0, 25, 4), "M-14-14C-13-31 16-31 15-13C14-4 0-4 0 7", 12),
-    "cave": Glyph("M-30 24L-26-4L-13-22L7-26L24-11L30 24H17L15 2L9-7L5 1L0-11L-6-2L-10-7L-16 4L-17 24Z"),
+    "cave": Glyph(
+        "M-30 24L-27 0L-17-10L-10-23L8-26L17-14L26-7L30 24Z",
+        holes="M-15 28V10Q-14-3-8-5L-5 4L-1-8L4 0L7-6Q14-3 15 10V28Z",
+    ),
     "valley": Glyph("M-30 24L-11-12L3 10L13 0L30 24Z" + _circle(16, -20, 7), cuts="M3 10L10 22"),
     "panels": Glyph(lines="M-18-10L0-25L18-10M-18 10L0 25L18 10", width=11),
 }
@@ -94,5 +98,6 @@ def glyph(name):
         '<stop stop-color="#fffdf4"/><stop offset="1" stop-color="#fbe2ac"/></linearGradient>'
         f'<g transform="translate(0 2.5)">{body(INK, 7)}</g>{body(INK, 7)}{body(f"url(#{cream})", 0)}'
     )
-    canvas.mark(_path(sign.cuts, INK, 4.2) + _path(sign.strike, INK, 13) + _path(sign.strike, "#f5523a", 7))
+    canvas.mark(_path(sign.cuts, INK, 4.2) + _path(sign.holes, INK, 1, INK))
+    canvas.mark(_path(sign.strike, INK, 13) + _path(sign.strike, "#f5523a", 7))
     return canvas

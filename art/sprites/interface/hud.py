@@ -11,6 +11,7 @@ from sprites.interface import icons
 from sprites.interface.paint import blurred, dome, framed, polar, stone_rim, twinkle
 from sprites.interface.panels import divider
 from sprites.interface.treatments import dulled
+from sprites.obstacles import piles
 
 
 def snowflake(canvas, x, y, radius):
@@ -42,7 +43,7 @@ def _work(canvas):
 
 
 def _resources(canvas):
-    canvas.place(icons.fitted(icons.food(), 92), -3, -3)
+    canvas.place(icons.fitted(piles.food(), 92), -3, -3)
     plus = [corner(28, 10), corner(28, 38), corner(28, 24), corner(14, 24), (42, 24)]
     canvas.mark(stroke(plus, "#1d5a24", 16) + stroke(plus, "#d2ff7a", 9))
 

@@ -1,100 +1,26 @@
-"""Small pictures of goods, stars and warnings."""
+"""Small pictures of stars, tools and warnings."""
 
 from math import pi
 
+import numpy as np
+
 from kit.canvas import Canvas
-from kit.color import BONE, DARK_WOOD, GOLD, LEAF, LIME, ORANGE, RED, STRAW, TEAL, WATER, WHITE, WOOD, tone
-from kit.materials import log, pole, rock
+from kit.color import BONE, DARK_WOOD, GOLD, LEAF, RED, STRAW, WATER, WHITE, WOOD, tone
+from kit.materials import pole
+from kit.render import render
 from kit.shapes import box, corner, ellipse, moved, patch, stroke, tube
 from sprites.interface.paint import INK, ROPE, arc, disc, faceted_star, framed, fruit, polar, slab, stone_rim
 
-GEM = "#c455ec"
-
 
 def fitted(drawing, size):
-    """The drawing centred, and scaled so that its longer side has this size."""
-    left, top, width, height = drawing.bounds(margin=0)
-    scale = size / max(width, height)
+    """The drawing without its ground shadow, centred, and scaled so that its longer side has this size."""
+    drawn = render(drawing, ring=None)
+    solid = np.argwhere(drawn.body > 0.5)[:, ::-1] - drawn.origin
+    low, high = solid.min(0), solid.max(0) + 1
+    scale = size / max(high - low)
     canvas = Canvas()
-    canvas.place(drawing, -(left + width / 2) * scale, -(top + height / 2) * scale, scale)
-    return canvas
-
-
-def food():
-    canvas = Canvas()
-    canvas.part(ellipse(0, -24, 48, 18), DARK_WOOD)
-    canvas.part(tube([(14, -46), (26, -57), (38, -67)], [9]), BONE)
-    for x, y in ((37, -73), (44, -65)):
-        canvas.part(ellipse(x, y, 6.5), BONE)
-    canvas.part(ellipse(10, -44, 25, 18, turn=-0.7), "#c4582a", cast=2)
-    for x, y, color in (
-        (-18, -46, LIME),
-        (-33, -31, RED),
-        (31, -27, ORANGE),
-        (-11, -25, ORANGE),
-        (11, -21, RED),
-    ):
-        fruit(canvas, x, y, 14, color)
-    weave = "".join(stroke([(x, -20), (x * 0.8, 20)], DARK_WOOD, 2, 0.6) for x in range(-39, 40, 13))
-    weave += "".join(stroke([(-48, y - 10), (0, y + 2), (48, y - 10)], DARK_WOOD, 2, 0.6) for y in (-1, 8))
-    canvas.part(
-        [corner(-47, -22), (0, -10), corner(47, -22), (37, 9), (0, 19), (-37, 9)], "#d79c4a", detail=weave
-    )
-    canvas.part(tube([(-46, -22), (-26, -12), (0, -9), (26, -12), (46, -22)], [9]), ROPE, cast=2)
-    return canvas
-
-
-def wood():
-    canvas = Canvas(8)
-    for x, y in ((-22, 0), (18, 7), (-2, -30)):
-        log(canvas, (x, y), (x + 38, y - 24), 21)
-    return canvas
-
-
-def stone():
-    canvas = Canvas(2)
-    rock(canvas, 0, -20, 54, 50, "#b8b2b0")
-    rock(canvas, -24, 6, 50, 42)
-    rock(canvas, 24, 9, 48, 38, "#b0a9a8")
-    return canvas
-
-
-def crystal(canvas, x, y, length, turn, color=GEM):
-    """A six-sided prism that grows from (x, y)."""
-
-    def at(*points):
-        return moved(points, x, y, length / 100, turn)
-
-    facets = patch(at((-24, -72), (0, -100), (-8, -68), (-6, 4), (-17, 0)), tone(color, 0.65), 0.8, 0)
-    facets += patch(at((24, -72), (10, -68), (7, 4), (17, 0)), tone(color, -0.5), 0.65, 0)
-    facets += patch(at((0, -100), (10, -68), (-8, -68)), WHITE, 0.65, 0)
-    outline = at((-15, 0), (-23, -72), (0, -100), (23, -72), (15, 0), (0, 5))
-    canvas.part(outline, color, 2, cast=3, detail=facets, shade=0.3)
-
-
-def gems(color=GEM):
-    canvas = Canvas()
-    for x, y, length, turn in ((-12, 0, 66, -0.55), (12, 0, 72, 0.52), (0, 2, 96, 0), (14, 8, 38, 1.0)):
-        crystal(canvas, x, y, length, turn, color)
-    return canvas
-
-
-def trouvaille():
-    """A golden idol out of an older age."""
-    canvas = Canvas()
-    for i in range(5):
-        angle = -pi / 2 + (i - 2) * 0.52
-        canvas.part(tube([polar(r, angle, 0, -10) for r in (20, 30, 40)], [10, 15]), TEAL if i % 2 else RED)
-    canvas.part(box(-26, 34, 52, 14), tone(GOLD, -0.25), 5)
-    for side in (-1, 1):
-        canvas.part(ellipse(side * 30, 6, 8, 11), tone(GOLD, -0.15))
-    face = stroke([(-10, 22), (0, 27), (10, 22)], "#9a4a12", 4) + stroke(
-        [(-26, -17), (26, -17)], "#c9781a", 4
-    )
-    canvas.part([(-28, -30), (28, -30), (25, 38), (-25, 38)], GOLD, 18, cast=3, detail=face)
-    for side in (-1, 1):
-        fruit(canvas, side * 12, -2, 7, TEAL)
-    canvas.part([(0, 0), (6, 16), (-6, 16)], tone(GOLD, -0.2), 3, line=1)
+    canvas.place(drawing, *(-(low + high) / 2 * scale), scale)
+    canvas.ground_shadows.clear()
     return canvas
 
 
@@ -178,7 +104,7 @@ def signpost():
 def missing(drawing):
     """The thing with a red bar sign at its corner."""
     canvas = Canvas()
-    canvas.place(fitted(drawing, 92), -5, -2)
+    canvas.place(fitted(drawing, 88), -5, -2)
     canvas.part(ellipse(26, 25, 22), WHITE, cast=3, shade=0.2)
     cross = stroke([(19, 18), (33, 32)], WHITE, 6) + stroke([(33, 18), (19, 32)], WHITE, 6)
     canvas.part(ellipse(26, 25, 18), RED, line=0, detail=cross, shade=0.4)

@@ -12,17 +12,17 @@ from sprites.interface.ember import flame
 from sprites.interface.hud import glow_ring
 from sprites.interface.paint import ICON_RING, blurred, dome, faceted_star, framed, fruit, stone_rim
 
-_STAR_PLACES = {0: (), 1: ((0, 40),), 2: ((-16, 39), (16, 39)), 3: ((-29, 33), (29, 33), (0, 41))}
+_STAR_PLACES = {0: (), 1: ((0, 40),), 2: ((-18, 39), (18, 39)), 3: ((-32, 32), (32, 32), (0, 41))}
 
 
 def spot(color, rim, stars=0):
     """A medallion whose middle is left free for the level's number."""
-    canvas = framed(104, 120)
+    canvas = framed(112, 128)
     canvas.mark(blurred(canvas, patch(ellipse(1, 6, 46), "#1a1020", 0.5), 2))
     stone_rim(canvas, 44, 35, 8, rim)
     dome(canvas, 35, color)
     for x, y in _STAR_PLACES[stars]:
-        faceted_star(canvas, x, y, 18)
+        faceted_star(canvas, x, y, 21)
     return canvas
 
 
