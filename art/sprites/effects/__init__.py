@@ -1,0 +1,1 @@
+"""Particles, markers, weather and the air of each land."""
