@@ -40,6 +40,8 @@ auto Walk(S&& source) {
                    return range ? Whole(*range) : Whole();
                }) |
                std::views::join;
+    } else if constexpr (std::is_lvalue_reference_v<S>) {
+        return std::ranges::ref_view(source);
     } else {
         return std::views::all(std::forward<S>(source));
     }
