@@ -173,7 +173,12 @@ def shaman_head(turn=0, away=False, mood="smile", sway=0):
         corner(x + 2 * sway, 44),
         (-15 + x / 2, 28),
     ]
-    solid(face, beard, "#f6f2f4", detail=patch(ellipse(x, 18, 4.5, 3, 8), MOUTH))
+    solid(
+        face,
+        beard,
+        "#f6f2f4",
+        detail=patch([corner(x - 8, 15), corner(x + 8, 15), (x + 4, 22), (x - 4, 22)], MOUTH),
+    )
     for side in (-1, 1):
         solid(face, leaf(x, 10, pi / 2 - side * 1.05, 17, 8), WHITE, line=0.6)
         solid(face, leaf(x + side * 3, -9, -pi / 2 + side * 1.45, 15, 6.5, side * 0.15), WHITE, line=0.6)

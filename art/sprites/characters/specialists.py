@@ -20,7 +20,7 @@ def warden(load, motion, yaw, phase):
     pose = motion(phase)
     if load == "arms":
         pose.hands[LEFT] = (22, 11, 42 + pose.bob)
-        lean = 1.2 if sin(yaw) > 0.3 else _outward(yaw, 0.45)
+        lean = 1.2 if sin(yaw) > 0.7 else _outward(yaw, 0.5)
         shield_depth = -20 if cos(yaw) < 0 or sin(yaw) > 0.9 else 8
         pose.held = [
             Held(gear.club(), pose.hands[RIGHT], lean),
