@@ -9,7 +9,7 @@ from scipy.spatial import ConvexHull
 from kit.canvas import Canvas
 from kit.color import RED, WHITE, tone
 from kit.shapes import corner, ellipse, leaf, moved, patch, stroke
-from sprites.characters.faces import INK, MOUTH, TONGUE, eye
+from sprites.characters.faces import MOUTH, TONGUE, eye
 from sprites.characters.rig import solid
 
 WOLF_GREY, WOLF_PALE = "#7483a8", "#e9eef8"
