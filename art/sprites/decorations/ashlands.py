@@ -4,10 +4,11 @@ from functools import partial
 from math import cos, pi, sin
 
 import numpy as np
+from scipy.spatial import Voronoi
 
 from kit.canvas import Canvas
-from kit.color import tone
-from kit.shapes import corner, ellipse, leaf, patch, stroke, tube
+from kit.color import blend, tone
+from kit.shapes import GROUND, corner, ellipse, leaf, patch, stroke, tube
 from sprites.decorations.family import land_atlas
 from sprites.decorations.foliage import UP, boughs, clump, curve, limb, plumed_grass, rosette, standing, trunk
 from sprites.decorations.stonework import LAVA, LAVA_CORE, column, crag, lava_vein, pebble, pebbles
@@ -114,7 +115,7 @@ def obsidian(seed, width, spires):
 def burnt_tree(seed, height, lean, leaves=None):
     """A charred tree that still smoulders; with `leaves`, one that has sprouted again."""
     canvas = standing(seed, height * 0.7)
-    width, fork = height * 0.125, (lean, -height * 0.45)
+    width, fork = height * 0.15, (lean, -height * 0.45)
     tips = boughs(
         canvas, (lean * 0.2, -height * 0.28), UP - np.sign(lean), height * 0.22, width * 0.48, CHARCOAL, 1
     )
@@ -133,7 +134,7 @@ def burnt_tree(seed, height, lean, leaves=None):
         lava_vein(crack, 1 + height / 130),
     )
     if leaves:
-        for x, y in sorted(tips[::2] + tips[3::4], key=lambda tip: tip[1]):
+        for x, y in sorted(tips, key=lambda tip: tip[1]):
             clump(
                 canvas, x, y, height * canvas.rng.uniform(0.11, 0.15), tone(leaves, -x / height * 0.6), 0.66
             )
@@ -212,18 +213,23 @@ def lava_crust(seed, radius):
     canvas = Canvas(seed)
     vary = canvas.rng.uniform
     canvas.shadow(0, 0, radius * 1.05, radius * 0.54)
-    bed = ellipse(0, 0, radius * 0.74, radius * 0.36, jitter=0.06, rng=canvas.rng)
-    canvas.mark(patch(bed, "#c8441e") + patch(ellipse(0, 0, radius * 0.5, radius * 0.24), "#ff9a38"), bed)
-    step = 18 + radius * 0.2
-    for row in range(-3, 4):
-        for place in range(-4, 5):
-            x, y = (place + row % 2 / 2) * step, row * step * 0.87
-            if np.hypot(x, y) < radius * vary(0.78, 0.95):
-                plate = [
-                    (x + step * vary(0.46, 0.6) * sin(a), (y + step * vary(0.44, 0.58) * cos(a)) / 2)
-                    for a in np.arange(6) * pi / 3
-                ]
-                canvas.part(plate, tone(BASALT, vary(-0.2, 0.1)), 4, line=0.5, shade=0.5, light=0.4)
+    step = 20 + radius * 0.17
+    places = range(-6, 7)
+    centres = [
+        ((i + vary(-0.42, 0.42)) * step, (j + vary(-0.42, 0.42)) * step) for i in places for j in places
+    ]
+    cells = Voronoi(centres)
+    plates = [
+        (cells.vertices[cells.regions[region]] * [1, GROUND], np.hypot(*centre) / radius)
+        for centre, region in zip(centres, cells.point_region)
+        if np.hypot(*centre) < radius * 0.86
+    ]
+    for plate, out in plates:
+        canvas.mark(patch(plate, blend("#ffa03c", "#6a2428", min(1, out * 1.3)), 1, 2))
+    for plate, out in plates:
+        middle = plate.mean(0)
+        shrunk = middle + (plate - middle) * (0.8 + 0.2 * out)
+        canvas.part(shrunk, tone(BASALT, vary(-0.2, 0.1)), 3, line=0.5, shade=0.5, light=0.4)
     return canvas
 
 

@@ -8,8 +8,8 @@ import numpy as np
 from kit.color import blend, tone
 from kit.shapes import corner, ellipse, leaf, moved, patch, stroke, tube
 from sprites.decorations.family import land_atlas
-from sprites.decorations.foliage import UP, boughs, curve, limb, rosette, standing, trunk
-from sprites.decorations.stonework import crystal, pebble, pebbles
+from sprites.decorations.foliage import UP, boughs, clump, curve, limb, rosette, standing, trunk
+from sprites.decorations.stonework import crag, crystal, pebbles
 
 CAVE_ROCK = "#54468a"
 AMETHYST = "#9462d4"
@@ -17,6 +17,21 @@ JADE = "#48b898"
 SAPPHIRE = "#6cb8e8"
 COLD_LIGHT = "#8cf4e8"
 WARM_LIGHT = "#ffb4ea"
+
+_CROWN = [
+    (0.14, 0.76, 0.3, -0.3),
+    (-0.15, 0.6, -0.42, -0.2),
+    (0, 1, -0.06, -0.08),
+    (0.22, 0.42, 0.75, -0.2),
+    (0.02, 0.46, 0.16, 0.05),
+]
+_LEANING = [
+    (-0.12, 0.62, -0.1, -0.2),
+    (-0.06, 1, 0.3, 0),
+    (0.1, 0.66, 0.58, -0.12),
+    (-0.16, 0.38, -0.5, 0.05),
+]
+_FORKED = [(0.08, 0.84, 0.26, -0.18), (-0.04, 0.98, -0.26, 0), (0.22, 0.44, 0.5, -0.1), (0.02, 0.4, 0, 0.08)]
 
 
 def _dripstone(canvas, x, y, half, height, color):
@@ -49,6 +64,16 @@ def _dripstone(canvas, x, y, half, height, color):
         ]
         detail += stroke(drips, tone(color, -0.55), 4, 0.5) + stroke(
             np.array(drips) - [0, 4], blend(color, "#c8b4ff", 0.45), 3, 0.55
+        )
+    sheen = (
+        left
+        + [(u * 0.45 + (x + lean * rise) * 0.55, v + 6) for (u, v), (rise, _) in zip(left, profile)][::-1]
+    )
+    detail = patch(sheen, blend(color, "#a8b4f8", 0.5), 0.6) + detail
+    detail += stroke(right, COLD_LIGHT, 5, 0.25)
+    for rise, reach in profile[1:5]:
+        detail += patch(
+            ellipse(x + half * reach * vary(-0.6, 0.6), y - height * rise + 22, vary(2, 3.4)), COLD_LIGHT, 0.8
         )
     outline = [*left, (x + lean, y - height), *right[::-1], (x, y + half * 0.28)]
     canvas.part(outline, color, line=1.2, cast=6, detail=detail, light=0.4)
@@ -129,34 +154,24 @@ def mushrooms(seed, width, rows, color, light, dome=0.62):
     canvas = standing(seed, width)
     for row in rows:
         mushroom(canvas, *row, tone(color, canvas.rng.uniform(-0.15, 0.05)), light, dome)
+        x, y, _, radius, _ = row
+        clump(canvas, x, y - radius * 0.04, 5 + radius * 0.32, "#34648c", 0.5)
     return canvas
 
 
-def crystals(seed, height, color):
-    """A cluster rooted in dark rock, so that it is not taken for gems to pick up."""
+def crystals(seed, height, color, prisms):
+    """A cluster rooted in dark rock, so that it is not taken for gems to pick up.
+
+    `prisms` are rows of (x, length, turn, light), with x and length as parts of `height`.
+    """
     canvas = standing(seed, height * 0.95)
-    vary = canvas.rng.uniform
-    prisms = [
-        (0.14, 0.76, 0.34, -0.25),
-        (-0.15, 0.68, -0.38, -0.12),
-        (0, 1, -0.03, 0),
-        (0.22, 0.42, 0.75, -0.15),
-        (-0.23, 0.38, -0.8, 0),
-        (0.05, 0.44, 0.16, 0.08),
-    ]
+    crag(canvas, -height * 0.2, 0, height * 0.5, height * 0.36, tone(CAVE_ROCK, -0.1))
     for x, length, turn, light in prisms:
-        reach = height * length * vary(0.92, 1.04)
         crystal(
-            canvas,
-            x * height,
-            -height * 0.03,
-            reach,
-            height * (0.1 + length * 0.14),
-            turn + vary(-0.08, 0.08),
-            tone(color, light),
+            canvas, x * height, 0, height * length, height * (0.1 + length * 0.14), turn, tone(color, light)
         )
-    for x, y, radius in ((-0.24, 0.02, 0.12), (0.25, 0.03, 0.11), (-0.07, 0.06, 0.11), (0.11, 0.07, 0.08)):
-        pebble(canvas, x * height, y * height, radius * height, CAVE_ROCK)
+    for x, y, width, rise in ((0.24, 0.05, 0.36, 0.2), (-0.22, 0.06, 0.32, 0.15), (0, 0.09, 0.3, 0.12)):
+        crag(canvas, x * height, y * height, width * height, rise * height, CAVE_ROCK)
     canvas.glow(0, -height * 0.42, height * 0.58, blend(color, "#ffffff", 0.3), 0.24)
     return canvas
 
@@ -340,10 +355,10 @@ DRAWINGS = {
         1.3,
     ),
     "crystal_tree": crystal_tree,
-    "purple_crystal": partial(crystals, 12, 260, AMETHYST),
-    "blue_crystal": partial(crystals, 13, 155, SAPPHIRE),
-    "green_crystal": partial(crystals, 14, 150, JADE),
-    "green_crystal_small": partial(crystals, 15, 60, JADE),
+    "purple_crystal": partial(crystals, 12, 260, AMETHYST, _CROWN),
+    "blue_crystal": partial(crystals, 13, 160, SAPPHIRE, _LEANING),
+    "green_crystal": partial(crystals, 14, 150, JADE, _FORKED),
+    "green_crystal_small": partial(crystals, 15, 60, JADE, _LEANING[:3]),
     "tentacles_01": fiddleheads,
     "tentacles_02": lantern_stalks,
     "bush_09": tube_coral,

@@ -172,12 +172,12 @@ def meadow_flowers(seed, petals, eye="#ffd93b", spikes=False):
 
 def mossy_crag():
     canvas = standing(8, 350)
-    stone, moss = "#7d6e66", "#3f9040"
-    butte(canvas, -20, -26, 200, 215, stone, moss)
-    crown(canvas, [(-44, -258, 36, 0), (4, -250, 28, -0.15)], DEEP)
+    stone, moss = "#7c8078", "#3f9040"
+    butte(canvas, -20, -26, 240, 200, stone, moss)
+    crown(canvas, [(-54, -250, 38, 0), (-6, -240, 28, -0.15)], DEEP)
     for x, drop in ((-74, 110), (-38, 64), (20, 84)):
-        vine(canvas, [(x, -226), (x + 5, -226 + drop / 2), (x, -226 + drop)], moss)
-    butte(canvas, 84, -2, 140, 120, stone, moss)
+        vine(canvas, [(x, -206), (x + 5, -206 + drop / 2), (x, -206 + drop)], moss)
+    butte(canvas, 88, -2, 160, 112, stone, moss)
     vine(canvas, [(70, -108), (75, -80), (70, -50)], moss)
     crown(canvas, [(-112, -30, 50, -0.1), (-58, -4, 40, -0.05)], DEEP)
     fern(canvas, 22, 24, 78, GREEN)

@@ -170,23 +170,35 @@ def peaks(snow=False):
 
 def frozen_dinosaur():
     """A long-necked beast, rather surprised, in a block of ice."""
-    canvas = standing(4, 270)
+    canvas = standing(4, 280)
+    crystal(canvas, 78, -6, 200, 70, 0.24, tone(ICE, -0.1))
+    crystal(canvas, -88, -4, 140, 54, -0.3, ICE)
     hide = "#3f8e9c"
     beast = patch(tube(curve([(30, -60), (70, -52), (92, -76), (90, -100)]), [40, 18, 5]), hide)
     for x in (-24, -4, 28, 46):
         beast += patch(tube([(x, -56), (x - 2, -20)], [20, 17]), tone(hide, -0.2))
     for x, y in ((-12, -98), (10, -104), (32, -100), (52, -86)):
         beast += patch([(x - 10, y + 12), (x + 2, y - 12), (x + 11, y + 14)], "#c48ca0", 1, 3)
-    beast += patch(ellipse(12, -66, 54, 34), hide)
+    beast += patch(ellipse(12, -66, 54, 34), hide) + patch(ellipse(6, -46, 38, 12), "#9cd4c4")
+    for x, y, size in ((4, -84, 7), (26, -80, 9), (44, -68, 6), (16, -66, 5)):
+        beast += patch(ellipse(x, y, size, size * 0.75), tone(hide, -0.3))
     beast += patch(tube(curve([(-22, -70), (-44, -100), (-42, -140)]), [36, 24, 22]), hide)
     beast += patch(ellipse(-54, -144, 29, 19), hide) + patch(ellipse(-50, -150, 8.5), "#ffffff")
     beast += patch(ellipse(-52, -150, 3.8), "#22384e") + patch(ellipse(-70, -136, 4.5, 4), "#22485e")
     glaze = patch([(66, -190), (130, -170), (130, 20), (74, 20)], "#4c9cd8", 0.35, 1)
+    glaze += patch([(-110, 0), (-104, -150), (-88, -164), (-92, -40), (-60, 14)], "#ffffff", 0.4, 1)
+    for crack in (
+        [(70, -186), (66, -140), (76, -110), (74, 14)],
+        [(66, -140), (40, -150), (28, -132)],
+        [(-92, -40), (-66, -56), (-58, -84)],
+    ):
+        glaze += stroke([corner(*point) for point in crack], "#ffffff", 2, 0.75)
     for x, width in ((-70, 16), (-30, 6), (50, 10)):
         glaze += stroke([(x + 50, -190), (x - 40, 0)], "#ffffff", width, 0.22)
     block = [(-110, 0), (-104, -150), (-76, -192), (56, -186), (108, -146), (118, -6), (70, 14), (-60, 14)]
     canvas.part(block, "#a8e0f4", 9, line=1.2, detail=f'<g opacity=".8">{beast}</g>{glaze}', shade=0.4)
-    foliage.snow_cap(canvas, -4, -184, 82, 20)
+    foliage.snow_cap(canvas, 26, -180, 54, 20)
+    foliage.snow_cap(canvas, -44, -190, 44, 18)
     for x, length, turn in ((-108, 58, -0.4), (112, 66, 0.3), (92, 38, -0.1)):
         crystal(canvas, x, 10, length, 24, turn, ICE)
     drift(canvas, -30, 14, 170)

@@ -24,7 +24,7 @@ from sprites.decorations.foliage import (
     standing,
     trunk,
 )
-from sprites.decorations.stonework import butte, pebble, pebbles
+from sprites.decorations.stonework import butte, crag, pebble, pebbles
 
 OLIVE = "#72923a"
 CACTUS = "#4f9a62"
@@ -62,36 +62,31 @@ def acacia():
 def baobab():
     canvas = standing(2, 260)
     bark = "#a07458"
-    heads = [(-112, -232), (112, -226), (-56, -276), (58, -280), (0, -252)]
-    for x, y in heads:
-        limb(canvas, [(x * 0.2, -165), (x * 0.62, (y - 175) / 2 + 6), (x, y)], [34, 17, 10], bark)
-    body = [
-        corner(-72, 8),
-        (-56, -22),
-        (-60, -84),
-        (-42, -150),
-        corner(-44, -186),
-        (0, -176),
-        corner(44, -186),
-        (42, -150),
-        (60, -84),
-        (56, -22),
-        corner(74, 8),
-        (36, 12),
-        corner(14, 24),
-        (-14, 14),
-        corner(-38, 20),
+    left = [corner(-74, 8), (-58, -22), (-60, -84), (-46, -146), (-66, -184), corner(-112, -214)]
+    forks = [
+        corner(-102, -226),
+        (-58, -202),
+        corner(-32, -184),
+        corner(-52, -262),
+        corner(-36, -264),
+        corner(0, -194),
+        corner(40, -268),
+        corner(55, -262),
+        corner(32, -182),
+        (62, -200),
+        corner(104, -220),
     ]
+    right = [corner(112, -208), (68, -180), (46, -144), (60, -84), (56, -22), corner(74, 8)]
+    roots = [(36, 12), corner(14, 24), (-14, 14), corner(-38, 20)]
     folds = "".join(
-        stroke([(x * 1.1, 14), (x * 1.15, -80), (x * 0.8, -165)], tone(bark, -0.45), 2.4, 0.45)
+        stroke(
+            [(x * 1.1, 14), (x * 1.2, -80), (x * 0.85, -150), (x * 1.5, -190)], tone(bark, -0.45), 2.4, 0.45
+        )
         for x in (-32, -12, 12, 32)
     )
-    folds += patch(ellipse(-8, -96, 10, 15), tone(bark, -0.3)) + patch(
-        ellipse(-7, -95, 6, 11), tone(bark, -0.85)
-    )
-    canvas.part(body, bark, line=1.2, detail=folds)
-    for x, y in heads:
-        crown(canvas, [(x + 16, y - 4, 34, -0.3), (x - 8, y - 14, 40, 0.05 - x / 700)], "#5e8a3c", 0.55)
+    canvas.part(left + forks + right + roots, bark, line=1.2, detail=folds)
+    for x, y in ((-104, -226), (106, -220), (-50, -268), (50, -274), (0, -288)):
+        crown(canvas, [(x + 14, y, 42, -0.3), (x - 6, y - 13, 46, 0.05 - x / 700)], "#5e8a3c", 0.55)
     tuft(canvas, 52, 18, 1.1, DRY_GRASS)
     return canvas
 
@@ -199,35 +194,75 @@ def thorn_thicket():
 
 
 def mesa():
-    canvas = standing(8, 400)
+    canvas = standing(8, 410)
     top = "#dc9a62"
-    butte(canvas, 118, -34, 110, 170, tone(RED_ROCK, -0.15), top, 0.55)
-    butte(canvas, -22, -18, 270, 200, RED_ROCK, top)
-    butte(canvas, -126, 6, 116, 84, RED_ROCK, top, 0.66)
-    butte(canvas, 96, 12, 130, 58, tone(RED_ROCK, -0.06), top)
-    crown(canvas, [(-22, 14, 27, -0.1), (8, 22, 19, -0.2), (-50, -226, 20, 0)], OLIVE, 0.65)
+    butte(canvas, 34, -26, 290, 140, RED_ROCK, top)
+    butte(canvas, 12, -170, 150, 66, RED_ROCK, top)
+    butte(canvas, -104, 0, 170, 84, RED_ROCK, top)
+    for x, y, width, height in ((128, 18, 84, 58), (74, 30, 52, 32)):
+        crag(canvas, x, y, width, height, RED_ROCK)
+    crown(canvas, [(-8, 20, 27, -0.1), (22, 28, 19, -0.2), (108, -168, 19, 0)], OLIVE, 0.65)
     return canvas
 
 
-def hoodoos():
-    """Wind-worn pillars, each with a darker stone for a hat."""
-    canvas = standing(9, 210)
-    profile = [(0, 1), (0.16, 0.74), (0.34, 0.52), (0.5, 0.62), (0.66, 0.4), (0.8, 0.46), (1, 0.26)]
-    for x, y, half, height in ((-14, -10, 62, 200), (58, 6, 42, 120), (-62, 12, 32, 66)):
-        left = [(x - half * reach, y - height * rise) for rise, reach in profile]
-        right = [(x + half * reach * 0.95, y - height * rise + 3) for rise, reach in profile]
-        bands = ""
-        for i, rise in enumerate((0.14, 0.32, 0.48, 0.66, 0.8)):
-            level = y - height * rise
-            bands += stroke(
-                [(x - half, level - 4), (x, level + 6), (x + half, level - 2)],
-                tone(SANDSTONE, 0.35 if i % 2 else -0.35),
-                height * 0.06,
-                0.6,
-            )
-        canvas.part(left + right[::-1] + [(x, y + half * 0.26)], SANDSTONE, line=1.2, cast=5, detail=bands)
-        pebble(canvas, x, y - height + 2, half * 0.62, "#a05c42")
-    tuft(canvas, 4, 20, 1.2, DRY_GRASS)
+def arch():
+    """Sandstone that the wind has worn right through."""
+    canvas = standing(9, 250)
+    outer = [
+        (-118, 4),
+        (-104, -48),
+        (-108, -84),
+        (-88, -140),
+        (-92, -166),
+        (-52, -206),
+        (14, -216),
+        (66, -196),
+        (76, -164),
+        (98, -132),
+        (96, -70),
+        (118, 2),
+    ]
+    inner = [
+        (84, 16),
+        (46, 6),
+        (54, -52),
+        (44, -116),
+        (12, -152),
+        (-22, -146),
+        (-44, -104),
+        (-38, -50),
+        (-28, 8),
+        (-70, 20),
+    ]
+    reveal = [(-50, 10), (-50, -130), (0, -165), (40, -130), (8, -134), (-16, -104), (-14, -50), (-4, -4)]
+    canvas.part(reveal, tone(SANDSTONE, -0.45), 6, line=1.1, light=0)
+    detail = ""
+    for y, width, light in (
+        (-20, 14, -0.3),
+        (-50, 6, 0.35),
+        (-82, 16, -0.22),
+        (-118, 7, 0.35),
+        (-160, 11, -0.25),
+    ):
+        layer = [(x, y - x * 0.06 + canvas.rng.uniform(-4, 4)) for x in range(-120, 121, 30)]
+        detail += stroke(layer, tone(SANDSTONE, light), width, 0.65)
+    detail += patch(
+        [(-92, -166), (-52, -210), (14, -220), (66, -196), (20, -186), (-40, -180)],
+        tone(SANDSTONE, 0.45),
+        0.9,
+        5,
+    )
+    detail += patch(
+        [(66, -196), (50, -160), (76, -120), (72, -60), (86, 20), (130, 20), (110, -170)],
+        tone(SANDSTONE, -0.5),
+        0.4,
+        3,
+    )
+    for crack in ([(-40, -180), (-50, -156), (-66, -146), (-70, -112)], [(-80, -60), (-70, -36), (-76, 10)]):
+        detail += stroke([corner(*point) for point in crack], tone(SANDSTONE, -0.65), 2, 0.6)
+    canvas.part(outer + inner, SANDSTONE, 7, line=1.2, detail=detail, shade=0.5)
+    crown(canvas, [(-100, 10, 24, -0.05)], OLIVE, 0.65)
+    tuft(canvas, 52, 16, 1.2, DRY_GRASS)
     return canvas
 
 
@@ -296,7 +331,7 @@ DRAWINGS = {
     "dl_bush01": agave,
     "bush_05": thorn_thicket,
     "mount_2": mesa,
-    "rock3": hoodoos,
+    "rock3": arch,
     "desert": skeleton,
     "stone_2": partial(pebbles, 14, SANDSTONE),
 } | with_snow(

@@ -72,7 +72,9 @@ def crag(canvas, x, y, width, height, color, cap=None, veined=False):
     detail = "".join(patch(fitted(facet, 0.015), tone(color, 0.3), 0.55, 2) for facet in _CRAG_FACETS)
     if cap:
         detail += patch(fitted(_CRAG_SNOWLINE, 0.02), cap, 1, 6)
-    detail += patch(ridge + fitted([(0.7, 0.12), (0.7, -1.05)]), tone(color, -0.6), 0.42, 2)
+    detail += patch(
+        ridge + fitted([(0.7, 0.12), (0.7, -1.05)]), "#34509c" if cap else tone(color, -0.6), 0.36, 2
+    )
     detail += patch(
         fitted([(0.2, -0.62), (0.17, -0.36), (0.28, -0.2), (0.26, 0.1), (0.6, 0.1), (0.5, -0.6)], 0.02),
         tone(color, -0.7),
@@ -89,46 +91,67 @@ def crag(canvas, x, y, width, height, color, cap=None, veined=False):
     )
 
 
-def butte(canvas, x, y, width, height, color, top_color, taper=0.72):
-    """A flat-topped tower of layered rock."""
+def butte(canvas, x, y, width, height, color, top_color):
+    """A flat-topped cliff: an angular summit, and under each of its near edges a face of layered rock."""
     vary = canvas.rng.uniform
-    half, top = width / 2, width / 2 * taper
-    steps = [
-        (0, half),
-        (0.2, half * 0.9),
-        (0.27, top * 1.1),
-        (0.6, top * 1.06),
-        (0.66, top * 0.95),
-        (0.86, top * 0.96),
-        (1, top),
+    half = width / 2
+    plan = [
+        (-1, -0.02),
+        (-0.78, 0.2),
+        (-0.42, 0.17),
+        (-0.2, 0.36),
+        (0.3, 0.33),
+        (0.48, 0.16),
+        (0.86, 0.17),
+        (1, -0.06),
     ]
-    left = [(x - reach + vary(-4, 4), y - height * rise) for rise, reach in steps]
-    right = [(x + reach + vary(-4, 4), y - height * rise) for rise, reach in steps]
+    rim = np.array(
+        [
+            (x + half * 0.86 * (u + vary(-0.06, 0.06)), y - height + half * (v + vary(-0.04, 0.04)))
+            for u, v in plan
+        ]
+    )
+    foot = np.array([(x + (u - x) * 1.16, v + height) for u, v in rim])
+    ledges = [(0, 0), (0.22, -0.01), (0.27, -0.06), (0.55, -0.02), (0.6, 0.04), (0.8, -0.01), (1, 0)]
+    edges = [
+        [
+            top
+            + (bottom - top) * (t + vary(-0.03, 0.03) * (0 < t < 1))
+            + [(top[0] - x) * out + vary(-3, 3), 0]
+            for t, out in ledges
+        ]
+        for top, bottom in zip(rim, foot)
+    ]
     detail = ""
-    for rise, thickness, light in (
-        (0.22, 0.09, -0.25),
-        (0.42, 0.05, 0.3),
-        (0.62, 0.1, -0.2),
-        (0.78, 0.04, 0.3),
-    ):
-        band = [
-            (x + half * u, y - height * rise + width * 0.12 * (1 - u * u) + vary(-4, 4))
-            for u in np.linspace(-1, 1, 7)
-        ]
-        detail += stroke(band, tone(color, light), height * thickness, 0.6)
-    for u in (-0.6, -0.15, 0.3, 0.62):
-        gully, foot = x + top * (u + vary(-0.08, 0.08)), y - height * vary(-0.1, 0.35)
-        cleft = [
-            (gully - 2, y - height),
-            (gully + top * 0.2, y - height),
-            (gully + top * 0.14 + u * 6, (y - height + foot) / 2),
-            (gully + u * 14, foot),
-        ]
-        detail += patch(cleft, tone(color, -0.6), 0.36 + 0.15 * u, 2)
-    foot = [(x + half * 0.5, y + width * 0.11), (x - half * 0.4, y + width * 0.12)]
-    canvas.part(left + right[::-1] + foot, color, 7, line=1.2, cast=7, detail=detail, light=0.6)
-    summit = ellipse(x, y - height, top * 1.05, top * 0.36, 9, jitter=0.08, rng=canvas.rng)
-    canvas.part(summit, top_color, 12, line=1, cast=4, shade=0.4, light=0.6)
+    for left, right in zip(edges, edges[1:]):
+        run, fall = right[0] - left[0]
+        face = tone(
+            color, float(np.clip(0.42 * fall / run - 0.22 * (left[0][0] - x) / half - 0.08, -0.55, 0.28))
+        )
+        detail += patch(left + right[::-1], face, 1, 0.1)
+        detail += patch([left[1], right[1], right[2], left[2]], tone(face, -0.45), 0.6, 0.1)
+        detail += patch([left[3], right[3], right[4], left[4]], tone(face, 0.35), 0.75, 0.1)
+        detail += stroke([left[5], right[5]], tone(face, -0.4), 2, 0.5)
+        detail += stroke(
+            [corner(*point) for point in left[: canvas.rng.randint(3, 7)]], tone(color, -0.7), 1.8, 0.55
+        )
+    outline = [*edges[0], *foot[1:-1], *edges[-1][::-1]]
+    canvas.part(outline, color, 3, line=1.2, cast=7, detail=detail, shade=0.3, light=0.4)
+    far = [
+        (x + half * u, y - height - half * (v + vary(-0.04, 0.04)))
+        for u, v in ((0.55, 0.27), (0.1, 0.24), (-0.15, 0.33), (-0.6, 0.25))
+    ]
+    flecks = "".join(
+        patch(
+            ellipse(
+                x + half * vary(-0.6, 0.6), y - height + half * vary(-0.18, 0.2), vary(5, 14), vary(2, 4)
+            ),
+            tone(top_color, vary(-0.3, 0.3)),
+            0.7,
+        )
+        for _ in range(int(width / 18))
+    )
+    canvas.part([*rim, *far], top_color, 4, line=0.9, cast=3, detail=flecks, shade=0.25, light=0.6)
 
 
 def column(canvas, x, y, radius, height, color):

@@ -16,7 +16,10 @@ from sprites.decorations.stonework import pebble
 def _curtain(canvas, x, y, half, drop, color):
     """A dome of willow twigs that hangs from (x, y) and ends in a ragged hem."""
     vary = canvas.rng.uniform
-    dome = [(x - half * cos(a), y + half * 0.8 * (1 - sin(a))) for a in np.linspace(0, pi, 7)]
+    dome = [
+        (x - half * cos(a) * vary(0.9, 1.02), y + half * 0.8 * (1 - sin(a)) + i % 2 * vary(2, 8))
+        for i, a in enumerate(np.linspace(0, pi, 13))
+    ]
     strands = int(half / 7)
     hem, streaks = [], ""
     for i in range(strands):
@@ -36,7 +39,7 @@ def _curtain(canvas, x, y, half, drop, color):
                 19,
                 7,
             )
-            streaks += patch(fleck, tone(color, 0.36 - 0.6 * t - 0.15 * u + vary(-0.12, 0.12)), 0.85)
+            streaks += patch(fleck, tone(color, 0.36 - 0.75 * t - 0.15 * u + vary(-0.26, 0.22)), 0.85)
     canvas.part(dome + hem[:-1], color, line=1, cast=6, detail=streaks, shade=0.6, light=0.6)
 
 

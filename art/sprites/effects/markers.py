@@ -53,7 +53,7 @@ def mission_arrow():
 
 
 def tutorial_arrow():
-    return arrow(GO)
+    return arrow(BLUE)
 
 
 def catapult_arrow():

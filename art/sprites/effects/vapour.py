@@ -91,16 +91,7 @@ def water_ripples():
 
 
 def _wavelet(x, y, reach, opacity):
-    crest = [
-        corner(-1, -1),
-        (-0.5, 1),
-        corner(0, -3.5),
-        (0.5, 1),
-        corner(1, -1),
-        (0.5, 4),
-        (0, 1.5),
-        (-0.5, 4),
-    ]
+    crest = [corner(-1, -1), (-0.45, 1), (0.4, -2), corner(1, -1), (0.45, 0.6), (-0.4, 4.5)]
     return patch(
         [(x + u * reach, y + v * (0.5 + reach / 45), *sharp) for u, v, *sharp in crest], WHITE, opacity
     )
