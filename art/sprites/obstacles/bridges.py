@@ -6,13 +6,14 @@ from functools import partial
 import numpy as np
 
 from kit.canvas import Canvas
-from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, RED, TEAL, WOOD, tone
+from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, RED, TEAL, tone
 from kit.materials import pole
 from kit.shapes import ellipse, moved, stroke, tube
 from pipeline.atlas import Atlas
 from sprites.obstacles.props import PLANK, ball, block, drift, lashing, pebbles, plank, rope, tusk
 
-MASONRY = "#bdb4ac"
+MASONRY = "#9aa2b8"
+RED_OCHRE = "#c9502f"
 FAR, NEAR = -1, 1
 
 
@@ -30,7 +31,8 @@ class Span:
         lift = height + self.arch * (1 - along * along)
         if self.across_screen:
             return np.array([along * 118, side * 37 - lift + 4])
-        return np.array([side * 50, along * 98 - lift + 4])
+        # Seen end-on, upright rails would hide behind their own posts, so they splay outward.
+        return np.array([side * (48 + 0.36 * max(0, height)), along * 98 - lift + 4])
 
     def stretches(self, whole=False):
         """The parts of the length that are standing."""
@@ -97,28 +99,22 @@ def _log_deck(canvas, span):
     for t, at_edge in span.courses(12):
         skew = 0.07 * (at_edge and not span.framed)
         start, end = span.at(t - skew, -0.92), span.at(t + skew, 0.92)
-        pole(canvas, start, end, 19, tone("#c27d3c", canvas.rng.uniform(-0.15, 0.2)), cast=2)
+        pole(canvas, start, end, 19, tone("#e6be7c", canvas.rng.uniform(-0.15, 0.2)), cast=2)
         canvas.part(ellipse(*end, *((8, 8) if span.across_screen else (6, 8))), CUT_WOOD, line=1)
 
 
 def _log_rail(canvas, span, side):
-    posts = span.posts(4)
-    for start, end in zip(posts, posts[1:]):
-        if not span.gap:
-            pole(canvas, span.at(start, side, 2), span.at(end, side, 28), 6, tone(WOOD, 0.3))
-            pole(canvas, span.at(start, side, 28), span.at(end, side, 2), 6, tone(WOOD, 0.3))
-            pole(canvas, span.at(start, side, 32), span.at(end, side, 32), 10, "#c9502f")
+    posts = span.posts(4 if span.across_screen else 3)
     for t in posts:
-        if span.gap and abs(t) > 0.9:
-            pole(
-                canvas,
-                span.at(t, side, 32),
-                span.at(t * 0.6, side * 1.1, 32 if span.framed else 2),
-                10,
-                "#c9502f",
-            )
-        pole(canvas, span.at(t, side, -10), span.at(t, side, 38), 17, DARK_WOOD)
-        canvas.part(ellipse(*span.at(t, side, 42), 8.5, 5.5), CUT_WOOD, line=1)
+        pole(canvas, span.at(t, side, -10), span.at(t, side, 28), 15, DARK_WOOD)
+    if span.gap:
+        for t in (posts[0], posts[-1]):
+            end = span.at(t * 0.55, side, 28 if span.framed else -2)
+            pole(canvas, span.at(t, side, 28), end, 10, RED_OCHRE)
+    else:
+        pole(canvas, span.at(-1, side, 28), span.at(1, side, 28), 11, RED_OCHRE)
+    for t in posts:
+        canvas.part(ellipse(*span.at(t, side, 30), 8.5), GOLD, line=1.1, cast=2)
 
 
 def _arch_face(canvas, span):
@@ -135,7 +131,7 @@ def _arch_face(canvas, span):
 def _stone_deck(canvas, span):
     if span.framed:
         _beams(canvas, span, 13)
-        for t in np.arange(-span.gap + 0.08, span.gap, 0.19):
+        for t in np.arange(-span.gap + 0.1, span.gap, 0.34):
             pole(canvas, span.at(t, -0.9, -4), span.at(t, 0.95, -4), 7, PLANK)
     elif span.gap:
         pebbles(
@@ -155,7 +151,7 @@ def _stone_deck(canvas, span):
                 if span.gap and not span.framed and span.gap in (-b, a):
                     slab = moved(slab, *(canvas.rng.uniform(-6, 6) for _ in "xy"))
                 canvas.part(moved(slab, 0, 7), tone(MASONRY, -0.45), 4, line=1, shade=0, light=0)
-                canvas.part(slab, tone("#d8cbb6", canvas.rng.uniform(-0.14, 0.2)), 5, line=0.9, shade=0.4)
+                canvas.part(slab, tone("#e2cfa8", canvas.rng.uniform(-0.14, 0.2)), 5, line=0.9, shade=0.4)
 
 
 def _stone_rail(canvas, span, side):
@@ -167,7 +163,7 @@ def _stone_rail(canvas, span, side):
         height = (24 if span.gap and not span.framed else 36) if is_pillar else 15
         depth = 9 if span.across_screen else 12
         width = 27 if span.across_screen or is_pillar else 17
-        block(canvas, x - 3, y, width, height, tone(MASONRY, canvas.rng.uniform(-0.1, 0.1)), depth)
+        block(canvas, x - 3, y, width, height, tone(MASONRY, canvas.rng.uniform(-0.2, 0)), depth)
         if is_pillar and not span.gap:
             ball(canvas, x, y - height - 11, 9, TEAL)
 
@@ -185,9 +181,10 @@ def _tusk_rail(canvas, span, side):
     _hand_rope(canvas, span, side, span.posts(2), 46, RED)
     for t in span.posts(2):
         x, y = span.at(t, side, -8)
-        out = np.sign(x)
-        tusk(canvas, [(x, y), (x + out * 8, y - 26), (x + out * 4, y - 54), (x - out * 12, y - 78)], 20, TEAL)
-        ball(canvas, x + out * 2, y - 53, 6, GOLD)
+        out, (knot_x, knot_y) = np.sign(x), span.at(t, side, 46)
+        spine = [(x, y), ((x + knot_x) / 2 + out * 6, y - 26), (knot_x + out * 2, knot_y)]
+        tusk(canvas, [*spine, (knot_x - out * 13, knot_y - 24)], 20, TEAL)
+        ball(canvas, knot_x, knot_y, 6, GOLD)
 
 
 # Each build: its deck, its rail and how high it arches.
@@ -201,7 +198,7 @@ _BUILDS = {
 _STAGES = {
     1: [("", 0.46, False)],
     2: [("", 0.55, False), ("_01", 0.33, True)],
-    3: [("", 0.56, False), ("_01", 0.52, True), ("_02", 0.22, True)],
+    3: [("", 0.56, False), ("_01", 0.52, True), ("_02", 0.27, True)],
     4: [("", 0.5, False)],
 }
 

@@ -17,7 +17,6 @@ KRAKEN = "#b04fd0"
 
 def _trunk(canvas, x, y, height):
     """A twisted stem that lianas hang from."""
-    canvas.shadow(x + 5, y + 2, 32, 15)
     for twist, color in ((1, "#7a4c2c"), (-1, "#98622f")):
         spine = [
             (x + twist * u, y - height * v) for u, v in ((11, 0), (2, 0.2), (-6, 0.45), (4, 0.75), (-3, 1))
@@ -43,6 +42,8 @@ def liana(side, cut=False):
     """Vines strung between two stems, the far one toward `side` (-1 is left)."""
     canvas = Canvas(2)
     far, near = np.array([side * 62, -40]), np.array([-side * 62, 42])
+    for x, y in (far, near):
+        canvas.shadow(x + 5, y + 2, 32, 15)
     _trunk(canvas, *far, 100)
     if cut:
         for rise, color in ((88, LEAF), (56, LIME)):
@@ -110,7 +111,7 @@ def fern():
     canvas = grounded(4, 150, 4)
     for angle, length in ((-1.57, 140), (-2.1, 118), (-1.04, 118)):
         _frond(canvas, 0, 8, angle, length, "#17907c", 0.15)
-    for side, x, y, size in ((-1, -32, -66, 0.85), (1, 26, -84, 1.05)):
+    for side, x, y, size in ((-1, -42, -62, 0.95), (1, 34, -88, 1.1)):
         canvas.part(
             tube([(0, 10), (side * 16, -24), (side * 2, y + 22), (x - side * 14, y)], [13, 9]), LIME, cast=3
         )

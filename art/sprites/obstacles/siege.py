@@ -6,7 +6,7 @@ from math import cos, pi, sin
 import numpy as np
 
 from kit.canvas import Canvas
-from kit.color import BONE, DARK_WOOD, GOLD, RED, STRAW, TEAL, WOOD, tone
+from kit.color import BONE, DARK_WOOD, GOLD, RED, TEAL, WOOD, tone
 from kit.materials import pole, rock, thatch
 from kit.render import TAPPABLE_RING
 from kit.shapes import corner, ellipse, moved, patch, stroke, tube
@@ -15,7 +15,6 @@ from sprites.obstacles.props import (
     HOLLOW,
     PLANK,
     SANDSTONE,
-    ball,
     block,
     grounded,
     horned_skull,
@@ -46,7 +45,7 @@ def _tower(canvas, x, courses):
 def gatehouse(stage):
     """The gatehouse behind the road: a ruin (1), in scaffolding (2) and whole (3)."""
     canvas = Canvas(1)
-    for x, courses in zip((-72, 66), ((3, 2), (5, 4), (5, 5))[stage - 1]):
+    for x, courses in zip((-72, 66), ((3, 2), (5, 4), (6, 6))[stage - 1]):
         canvas.shadow(x + 8, -36, 46, 20)
         _tower(canvas, x, courses)
     if stage == 3:
@@ -73,16 +72,20 @@ def gatehouse(stage):
 
 
 def _finish_gatehouse(canvas):
+    for x in (-24, 20):
+        block(canvas, x, -176, 20, 16)
+    wall = [(-50, -178), (50, -178), (50, -128), (0, -150), (-50, -128)]
+    canvas.part(wall, tone(SANDSTONE, -0.15), 2)
+    for x in (-70, 72):
+        banner = [(x - 17, -150), (x + 9, -150), (x + 9, -84), (x - 4, -72), (x - 17, -84)]
+        canvas.part(banner, TEAL, 2, cast=3, detail=patch(ellipse(x - 4, -106, 7), GOLD))
     for i in (0, 6, 1, 5, 2, 4, 3):
         a, b = pi + i * pi / 7, pi + (i + 1) * pi / 7
-        wedge = [(r * cos(t), -118 + r * sin(t) * 0.9) for r, t in ((42, a), (68, a), (68, b), (42, b))]
-        canvas.part(wedge, TEAL if i == 3 else tone(SANDSTONE, 0.2), 3, cast=3)
-    ball(canvas, 0, -168, 7, GOLD)
-    for x in (-69, 69):
-        banner = [(x - 17, -140), (x + 9, -140), (x + 9, -78), (x - 4, -66), (x - 17, -78)]
-        canvas.part(banner, TEAL, 2, cast=3, detail=patch(ellipse(x - 4, -100, 7), GOLD))
-        pennant(canvas, x, -196, 44, GOLD)
-        thatch(canvas, x, -158, 40, 48, 2, "#ea5a34")
+        wedge = [(r * cos(t), -108 + r * sin(t)) for r, t in ((36, a), (56, a), (56, b), (36, b))]
+        canvas.part(wedge, GOLD if i == 3 else ("#e0703f", BONE)[i % 2], 3, cast=3)
+    for x in (-70, 70):
+        pennant(canvas, x, -204, 42, GOLD)
+        thatch(canvas, x, -170, 34, 46, 2, "#ea5a34")
 
 
 def _gate_post(canvas, x, height, snapped=False):
@@ -257,18 +260,17 @@ def _throwing_arm(canvas, angle, loaded):
 
 def catapult(angle=0.3, loaded=True):
     """The catapult on the far verge, aiming left, with its arm raised by `angle`."""
-    canvas = grounded(6, 150, -34)
+    canvas = grounded(6, 140, -42)
     for x in (-38, 54):
         _wheel(canvas, x, -62, "#8a8490")
     pole(canvas, (-58, -66), (70, -66), 13, DARK_WOOD)
-    pole(canvas, (-22, -66), (-22, -132), 12, DARK_WOOD)
+    for foot in (-52, 30):
+        plank(canvas, (foot, -66), (-16, -136), 12, DARK_WOOD)
     _throwing_arm(canvas, angle, loaded)
-    pole(canvas, (-36, -122), (-22, -134), 19, RED)
-    pole(canvas, (-66, -52), (-36, -112), 10)
-    pole(canvas, (-34, -50), (-36, -120), 13)
-    lashing(canvas, -36, -108, 15)
-    pole(canvas, (-72, -50), (62, -50), 16)
-    ball(canvas, -8, -56, 10, STRAW)
+    for foot in (-66, 16):
+        plank(canvas, (foot, -54), (-30, -126), 13, WOOD)
+    block(canvas, -31, -114, 30, 17, RED, 12, zigzag(-44, -16, -122, BONE, 3, 5.5, 2))
+    plank(canvas, (-76, -54), (66, -54), 17, WOOD)
     for x in (-48, 42):
         _wheel(canvas, x, -44)
     return canvas
@@ -287,20 +289,21 @@ def catapult_shot(phase):
 
 
 def broken_catapult():
-    canvas = grounded(8, 160, -14)
+    canvas = grounded(8, 150, -16)
     _wheel(canvas, 54, -62, "#8a8490")
     pole(canvas, (-58, -44), (70, -66), 13, DARK_WOOD)
-    plank(canvas, (-26, -46), (-20, -104), 14, DARK_WOOD, splintered=True)
-    pole(canvas, (-38, -32), (-60, -96), 13)
-    pole(canvas, (-66, -98), (-50, -108), 19, RED)
-    pole(canvas, (-72, -24), (62, -50), 16)
+    plank(canvas, (30, -60), (12, -104), 12, DARK_WOOD, splintered=True)
+    for foot in ((-66, -28), (10, -42)):
+        plank(canvas, foot, (-44, -104), 13, WOOD)
+    block(canvas, -45, -92, 30, 17, RED, 12, zigzag(-58, -30, -100, BONE, 3, 5.5, 2))
+    plank(canvas, (-76, -24), (66, -54), 17, WOOD)
     _wheel(canvas, 42, -44)
     fallen = Canvas()
-    _throwing_arm(fallen, -0.42, loaded=False)
-    canvas.place(fallen, -24, 42)
-    rope(canvas, [(-56, -86), (-72, -64), (-66, -44), (-80, -26)])
-    canvas.part(ellipse(-42, 16, 24, 13), "#77728a")
-    canvas.part(ellipse(-42, 9, 24, 13), "#b4aeb0", detail=patch(ellipse(-42, 9, 8, 4.5), RED))
+    _throwing_arm(fallen, -0.3, loaded=False)
+    canvas.place(fallen, -24, 50)
+    rope(canvas, [(-56, -92), (-72, -68), (-68, -50), (-84, -36)])
+    canvas.part(ellipse(-42, 18, 24, 13), "#77728a")
+    canvas.part(ellipse(-42, 11, 24, 13), "#b4aeb0", detail=patch(ellipse(-42, 11, 8, 4.5), RED))
     return canvas
 
 

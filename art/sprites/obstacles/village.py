@@ -4,8 +4,8 @@ from functools import partial
 from math import pi, sin
 
 from kit.canvas import Canvas
-from kit.color import BONE, DARK_WOOD, GOLD, ORANGE, RED, STRAW, TEAL, WATER, WHITE, WOOD, blend, tone
-from kit.materials import pole, rock
+from kit.color import BONE, DARK_WOOD, GOLD, LEAF, ORANGE, RED, STRAW, TEAL, WATER, WHITE, WOOD, blend, tone
+from kit.materials import pole
 from kit.shapes import box, corner, ellipse, leaf, moved, patch, stroke, tube
 from pipeline.atlas import Atlas
 from sprites.obstacles import piles
@@ -25,9 +25,12 @@ from sprites.obstacles.props import (
     pot,
     stone_ring,
     stump,
+    tusk,
+    veined_leaf,
     with_snow,
     zigzag,
 )
+from sprites.obstacles.wilds import boulder
 
 OCHRE = "#b5371f"
 SOOT = "#46262a"
@@ -67,29 +70,30 @@ def egg():
 
 
 def spring():
-    """A spring stopped by a boulder, flooding the road."""
+    """A spring stopped by a boulder, spurting round it and flooding the road."""
     canvas = Canvas(2)
-    ripples = stroke([(-46, 22), (-20, 32), (10, 33)], WHITE, 2.5, 0.8) + stroke(
-        [(30, 28), (50, 20)], WHITE, 2.5, 0.8
-    )
-    canvas.part(ellipse(0, 8, 76, 38, jitter=0.1, rng=canvas.rng), WATER, detail=ripples, shade=0.5)
-    terraces = "".join(stroke([(-50, y), (0, y + 12), (50, y)], "#c07a4a", 2.4) for y in (-24, -8))
-    canvas.part(
-        [corner(-50, 8), (-34, -16), corner(-26, -40), corner(26, -40), (34, -16), corner(50, 8), (0, 22)],
-        "#e8b880",
-        cast=4,
-        detail=terraces,
-    )
-    for x in (-18, 14):
-        canvas.part(tube([(x, -34), (x * 1.2, -8), (x * 1.6, 18)], [10, 7, 13]), WATER, line=0.6)
-    for side in (-1, 1):
-        canvas.part(
-            tube([(side * 18, -42), (side * 38, -70), (side * 56, -68), (side * 66, -44)], [7, 11, 14]),
-            "#6fdcf2",
-            line=1,
-        )
-    canvas.part(ellipse(0, -40, 32, 12, jitter=0.12, rng=canvas.rng), FOAM, line=1)
-    rock(canvas, 0, -42, 54, 46, "#918c9c", moss=True)
+    ripples = stroke([(-52, 24), (-28, 35), (0, 38)], WHITE, 2.5, 0.8)
+    ripples += stroke([(26, 35), (54, 24)], WHITE, 2.5, 0.8)
+    canvas.part(ellipse(0, 8, 76, 40, jitter=0.08, rng=canvas.rng), WATER, detail=ripples, shade=0.5)
+    far, near = stone_ring(0, -2, 42, 10, 27)
+    pebbles(canvas, far, "#d9a06a")
+    for tilt, length in ((1.05, 76), (0.62, 92), (0.2, 104)):
+        for side in (-1, 1):
+            jet = tube(
+                [(0, 0), (0, -length * 0.4), (side * 4, -length * 0.75), (side * 14, -length)], [14, 14, 25]
+            )
+            jet = moved(jet, 0, -6, turn=side * tilt * 0.85)
+            streak = moved(
+                [(0, -length * 0.5), (side * 2, -length * 0.78), (side * 10, -length)],
+                0,
+                -6,
+                turn=side * tilt * 0.85,
+            )
+            canvas.part(jet, "#58d2f0", line=0.9, shade=0.4, detail=stroke(streak, WHITE, 4, 0.9))
+    boulder(canvas, 0, -8, 0.6)
+    for x in (-30, 30, -15, 15, 0):
+        canvas.part(ellipse(x, 5 - abs(x) * 0.35, 11, 9), FOAM, line=0.7, shade=0.4)
+    pebbles(canvas, [(x * 1.1, y + 6, size) for x, y, size in near], "#d9a06a")
     return canvas
 
 
@@ -97,7 +101,7 @@ def spring_drops(phase):
     canvas = Canvas()
     for i in range(10):
         age, side = (phase + i / 10) % 1, (-1) ** i
-        drop = ellipse(side * (24 + (40 + i % 3 * 8) * age), -48 - 150 * age + 205 * age * age, 4.5, 5.5)
+        drop = ellipse(side * (30 + (36 + i % 3 * 10) * age), -104 - 110 * age + 215 * age * age, 4.5, 5.5)
         canvas.air(patch(drop, FOAM, 0.95), drop)
     return canvas
 
@@ -124,7 +128,8 @@ def drums():
 
 
 def table(laid=False):
-    canvas = grounded(4, 150, -40)
+    canvas = Canvas(4)
+    canvas.shadow(4, -42, 84, 22)
     for x in (-46, 46):
         stump(canvas, x, -40, 16, 30)
     if not laid:
@@ -211,7 +216,7 @@ def totem(restored=False):
     return canvas
 
 
-def _mammoth(x, y, filled):
+def _mammoth(x, y, stage):
     body = [
         (-30, 20),
         (-33, -6),
@@ -227,8 +232,8 @@ def _mammoth(x, y, filled):
     ]
     body += [corner(17, 21), corner(7, 21), (4, 8), (-16, 8), corner(-19, 21)]
     body = moved(body, x, y)
-    if not filled:
-        return stroke(body + body[:1], SOOT, 3)
+    if stage < 2:
+        return stroke(body + body[:1], SOOT, 3, 1 if stage else 0.2)
     svg = patch(body, OCHRE) + patch(ellipse(x + 22, y - 15, 2.2), BONE)
     return svg + stroke(moved([(23, -6), (34, 2), (45, -3), (47, -13)], x, y), WHITE, 4)
 
@@ -242,12 +247,10 @@ def _dancer(x, y, color):
 
 def cave_painting(stage):
     """A rock face: bare (0), sketched (1) and painted (2)."""
-    canvas = grounded(6, 170, -44)
-    picture = (
-        _mammoth(-22, -96, stage == 2)
-        if stage
-        else _mammoth(-22, -96, False).replace('opacity="1.00"', 'opacity="0.18"')
-    )
+    canvas = Canvas(6)
+    canvas.shadow(8, -38, 104, 24)
+    picture = stroke(jagged([(34, -158), (40, -140), (32, -132), (42, -116)]), "#a8806a", 2) * (stage < 2)
+    picture += _mammoth(-22, -96, stage)
     if stage:
         picture += _dancer(46, -68, SOOT)
     if stage == 2:
@@ -264,6 +267,9 @@ def cave_painting(stage):
     )
     face = [(-74, -46), (-80, -102), (-56, -144), (12, -158), (62, -138), (80, -92), (74, -46), (0, -41)]
     canvas.part(face, "#f0d2a0" if stage else "#cdb494", 14, line=0.6, detail=picture, shade=0.4)
+    pebbles(canvas, [(-84, -48, 40), (86, -50, 34), (-58, -34, 22), (60, -34, 18)], "#b08a70")
+    for x, y, angle in ((-56, -150, 2.3), (-56, -150, -2.6), (-52, -152, -1.4), (-50, -150, -0.2)):
+        veined_leaf(canvas, x, y, angle, 27, 15, LEAF)
     if stage == 2:
         pot(canvas, -82, -34, 0.75, content=RED)
         pot(canvas, 84, -34, 0.75, content=TEAL)
@@ -281,7 +287,7 @@ _POOL_Y = -72
 
 
 def pool(stage):
-    """A bathing pool with a fish for a spout: ruined (0), rebuilt but dry (1) and full (2)."""
+    """A bathing pool with a mammoth for a spout: ruined (0), rebuilt but dry (1) and full (2)."""
     canvas = grounded(7, 170, _POOL_Y + 10)
     far, near = stone_ring(0, _POOL_Y, 74, 16, 30)
     if stage == 2:
@@ -296,14 +302,14 @@ def pool(stage):
     pebbles(canvas, far if stage else far[::2], SANDSTONE)
     block(canvas, -4, _POOL_Y - 28, 40, 34 if stage else 20, SANDSTONE, 10)
     if stage:
-        _fish_spout(canvas, 0, _POOL_Y - 78)
+        _mammoth_spout(canvas, 0, _POOL_Y - 82)
     pebbles(canvas, near if stage else near[:2] + near[5:], SANDSTONE)
     if stage == 0:
         canvas.shadow(0, 10, 70, 26)
         pebbles(canvas, [(-44, 8, 36), (46, 14, 32), (-18, 26, 26)], SANDSTONE)
         fallen = Canvas()
-        _fish_spout(fallen, 0, 0)
-        canvas.place(fallen, 8, -8, 1, 0.9)
+        _mammoth_spout(fallen, 0, 0)
+        canvas.place(fallen, 6, -8, 1, 0.45)
     elif stage == 1:
         canvas.shadow(0, 12, 56, 20)
         for x, y in ((24, 12), (-20, 18)):
@@ -314,18 +320,23 @@ def pool(stage):
     return canvas
 
 
-def _fish_spout(canvas, x, y):
-    for angle in (-2.05, -1.1, pi - 0.3, 0.3):
-        canvas.part(leaf(x, y - 6, angle, 42, 20), ORANGE)
-    canvas.part(ellipse(x, y, 26, 24), TEAL, cast=3)
+def _mammoth_spout(canvas, x, y):
+    """A carved mammoth's head; the water comes from its trunk."""
+    glaze = "#4fb8b8"
     for side in (-1, 1):
-        canvas.part(
-            ellipse(x + side * 12, y - 9, 7),
-            BONE,
-            line=1,
-            detail=patch(ellipse(x + side * 11, y - 8, 3.4), HOLLOW),
-        )
-    canvas.part(ellipse(x, y + 9, 12, 10), ORANGE, detail=patch(ellipse(x, y + 9, 7.5, 6), HOLLOW))
+        lining = patch(ellipse(x + side * 31, y - 6, 9, 14), ORANGE)
+        canvas.part(ellipse(x + side * 28, y - 6, 17, 22, turn=side * 0.3), tone(glaze, -0.15), detail=lining)
+    crown = zigzag(x - 24, x + 24, y - 24, GOLD, 3, 6, 3)
+    canvas.part(ellipse(x, y - 8, 23, 26), glaze, cast=3, detail=crown)
+    for side in (-1, 1):
+        pupil = patch(ellipse(x + side * 10, y - 9, 3), HOLLOW)
+        canvas.part(ellipse(x + side * 11, y - 10, 5.5), BONE, line=1, detail=pupil)
+        tusk(canvas, moved([(13, 8), (22, 24), (37, 27), (47, 14)], x, y, flip=side < 0), 10)
+    folds = "".join(stroke([(x - 8, y + v), (x + 8, y + v)], tone(glaze, -0.5), 1.4) for v in (6, 13, 20))
+    canvas.part(
+        tube([(x, y + 3), (x - 1, y + 16), (x, y + 28)], [18, 14, 15]), glaze, line=1, cast=2, detail=folds
+    )
+    canvas.part(ellipse(x, y + 31, 8, 5), HOLLOW, line=0, light=0)
 
 
 def pool_water(phase):
@@ -334,11 +345,11 @@ def pool_water(phase):
         age = (phase + i / 2) % 1
         ring = ellipse(0, _POOL_Y, 14 + 38 * age, 6 + 15 * age)
         canvas.air(stroke(ring + ring[:1], WHITE, 2.6, 0.9 * (1 - age)), ring)
-    jet = tube([(0, _POOL_Y - 68), (0, _POOL_Y - 36), (0, _POOL_Y - 4)], [11, 13, 16])
+    jet = tube([(0, _POOL_Y - 46), (0, _POOL_Y - 26), (0, _POOL_Y - 4)], [11, 13, 16])
     canvas.air(patch(jet, "#6fdcf2"), jet)
     for i in range(4):
         age = (phase + i / 4) % 1
-        x, y = 3 * (-1) ** i, _POOL_Y - 68 + 56 * age
+        x, y = 3 * (-1) ** i, _POOL_Y - 48 + 36 * age
         canvas.air(stroke([(x, y), (x, y + 9)], WHITE, 2.6))
         canvas.air(patch(ellipse(i * 8 - 12, _POOL_Y - 1, 6.5 + 2 * sin(2 * pi * age)), FOAM))
     return canvas

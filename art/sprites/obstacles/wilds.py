@@ -25,7 +25,6 @@ from sprites.obstacles.props import (
 
 GRANITE = "#a9a4a6"
 BARK = "#98592c"
-EARTH = "#b47a42"
 
 # Hand-placed corners of a boulder: seven around it, then the three where its facets meet.
 _SQUAT = [
@@ -92,10 +91,10 @@ def stones(size):
     return canvas
 
 
-def _bough(canvas, spine, width, leafy=True):
+def _bough(canvas, spine, width):
     canvas.part(tube(spine, [width, width * 0.7, width * 0.45]), BARK, cast=3)
-    for angle, green in ((-2.5, DEEP_LEAF), (-0.3, LEAF), (-1.4, LIME)) if leafy else ():
-        veined_leaf(canvas, *spine[-1], angle, 28, 17, green)
+    for angle, green in ((-2.5, DEEP_LEAF), (-0.3, LEAF), (-1.4, LIME)):
+        veined_leaf(canvas, *spine[-1], angle, 33, 20, green)
 
 
 def _moss(canvas, x, y, width, turn):
@@ -146,13 +145,14 @@ def cleared_wood(size):
 
 
 def _roots(canvas, x, y):
-    for angle in (-2.7, -2.1, -1.5, -0.9, -0.3, 2.9):
-        spine = [
-            (x + cos(angle + bend) * r * 0.8, y + sin(angle + bend) * r)
-            for r, bend in ((8, 0), (36, 0.15), (60, -0.08))
-        ]
-        canvas.part(tube(spine, [24, 14, 4]), tone(BARK, -0.1), cast=2)
-    canvas.part(ellipse(x, y, 30, 36, jitter=0.1, rng=canvas.rng), tone(EARTH, -0.4), cast=3)
+    """A plate of earth torn up with the tree, its roots writhing out of it."""
+    vary = canvas.rng.uniform
+    canvas.part(ellipse(x, y, 44, 47, 16, jitter=0.12, rng=canvas.rng), "#5f3a28", cast=3, light=0.4)
+    for angle in np.linspace(0, 2 * pi, 9, endpoint=False):
+        reach = vary(0.85, 1.1) * (1 - 0.2 * sin(angle))
+        bends = ((12, 0), (26, 0.1), (38, -0.16), (48, 0.08), (55, 0.3))
+        spine = [(x + cos(angle + b) * r * reach, y + sin(angle + b) * r * reach) for r, b in bends]
+        canvas.part(tube(spine, [20, 9, 6, 3]), tone(BARK, 0.25), line=1.1, cast=2)
 
 
 def uprooted_tree(side, cleared=False):
@@ -182,13 +182,10 @@ def _blot(canvas, radius, jitter=0.07):
 
 def pit(size, snow=False):
     canvas, radius = Canvas(40 + size), 46 + 13 * size
-    rim = "#dcebfa" if snow else EARTH
-    outline = _blot(canvas, radius)
-    for i in (0, 2, 5, 7, 9, 12):
-        crack = [np.array(outline[i]) * k + [0, dy] for k, dy in ((0.9, 0), (1.1, -4), (1.16, 3), (1.27, 0))]
-        canvas.air(stroke(jagged(crack[1:]), "#5a3020", 2.2, 0.7), crack)
-    canvas.part(outline, rim, shade=0.6)
-    hole = moved(_blot(canvas, radius * 0.82, 0.1), 0, -2)
+    rim = "#dcebfa" if snow else "#c99458"
+    outline = _blot(canvas, radius, 0.13)
+    canvas.part(outline, rim, 4, shade=0.3)
+    hole = [(x * k, y * k) for x, y in outline for k in [canvas.rng.uniform(0.76, 0.92)]]
     walls = "".join(
         patch(moved(hole, 0, drop), color, 1, 4)
         for drop, color in ((15, "#653520"), (29, "#40211f"), (43, "#22121c"))
@@ -211,7 +208,9 @@ def pit(size, snow=False):
 def filled_pit(size, snow=False):
     canvas, radius = Canvas(40 + size), 42 + 12 * size
     soil = "#c9d6e8" if snow else "#c48f52"
-    canvas.part(_blot(canvas, radius), soil, line=0, shade=0.3, light=0.3)
+    for spread in (1.08, 1, 0.9):
+        earth = _blot(canvas, radius * spread)
+        canvas.mark(patch(earth, soil, 0.4), earth)
     vary = canvas.rng.uniform
     for i in range(6 + 6 * size):
         reach, angle = radius * 0.8 * ((i + 0.4) / (6 + 6 * size)) ** 0.5, i * 2.4
