@@ -23,31 +23,76 @@ from kit.color import (
     blend,
     tone,
 )
-from kit.materials import log, pole, round_wall
+from kit.materials import pole, round_wall
 from kit.render import TAPPABLE_RING
-from kit.shapes import corner, ellipse, leaf, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
-from sprites.buildings.frames import DARKNESS, arch, block, cone_roof, crown, gable_roof, plank, rope
+from kit.shapes import box, corner, ellipse, leaf, moved, patch, star, stroke, tube
+from sprites.buildings.frames import DARKNESS, arch, block, cone_roof, crown, plank, rope
 from sprites.buildings.props import WEATHERED, bucket, crack, flower, fruit, rubble, wheel
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.site import DRIFT, Site
 
 SOIL = "#7d4a2e"
 HIVE_COLORS = ("#ffc01e", "#f2566a", "#4aa8ff")
 
-_PLANTS = [(-44, -16), (0, -18), (44, -16), (-52, 24), (0, 26), (52, 24)]
+_PLANTS = [(-54, -14), (-11, -14), (32, -14), (-46, 26), (2, 28), (50, 26)]
+
+
+def _scarecrow(wrecked):
+    canvas = Canvas()
+    pole(canvas, (0, 0), (0, -56), 7, DARK_WOOD)
+    for side in (-1, 1):
+        canvas.part(star(side * 28, -42, 9, 0.5, 6), STRAW, 1, line=1)
+    shirt = [
+        (-25, -48),
+        (25, -48),
+        (25, -36),
+        (12, -35),
+        (14, -16),
+        (5, -21),
+        (0, -14),
+        (-6, -21),
+        (-14, -16),
+        (-12, -35),
+        (-25, -36),
+    ]
+    canvas.part(shirt, "#a87868" if wrecked else RED, 2)
+    eyes = "".join(patch(ellipse(x, -57, 2), DARKNESS) for x in (-5, 5))
+    canvas.part(ellipse(0, -58, 12), BONE, detail=eyes, shade=0.5)
+    if not wrecked:
+        canvas.part(
+            [corner(-22, -63), (-8, -72), corner(0, -84), (8, -72), corner(22, -63), (0, -63)], STRAW, cast=2
+        )
+    return canvas
 
 
 def _field(winter, wrecked=False):
     site = Site(80, 100, winter)
-    soil = "#a08668" if wrecked else SOIL
-    furrows = "".join(stroke([(-80, y), (0, y + 3), (80, y)], tone(soil, 0.3), 15, 0.7) for y in (-16, 24))
-    if wrecked:
-        furrows = "".join(crack(x, y, 36) for x, y in ((-50, -10), (-10, -34), (16, 2), (56, -22)))
-    site.part([(-76, -40), (76, -40), (92, 42), (-92, 42)], soil, 16, detail=furrows, shade=0.5)
-    wood = WEATHERED if wrecked else tone(WOOD, 0.2)
-    plank(site, (-76, -60), (-4, -38) if wrecked else (76, -60), 9, wood)
-    for x, lean in ((-72, -8), (-24, 12), (24, -14), (72, 14)):
-        pole(site, (x, -38), (x + lean, -64) if wrecked else (x, -72), 10, wood)
+    soil = "#b08c62" if wrecked else SOIL
+    wood = WEATHERED if wrecked else tone(WOOD, 0.3)
+    site.part(
+        ellipse(0, 4, 98, 50, 16, jitter=0.04, rng=site.rng),
+        DRIFT if winter else tone(soil, -0.15),
+        line=1,
+        shade=0.5,
+    )
+    fence = [(-88, -14), (-64, -32), (-32, -41), (0, -44), (32, -41), (64, -32), (88, -14)]
+    rail = [(x, y - 17) for x, y in fence]
+    site.part(tube(rail[:3] + [(-8, -42)] if wrecked else rail, [6]), tone(wood, -0.15), line=1.2)
+    for x, y in fence:
+        lean = site.rng.uniform(-14, 14) if wrecked else 0
+        pole(site, (x, y), (x + lean, y - 27 + abs(lean) / 2), 8, wood)
+    site.place(_scarecrow(wrecked), 62 - 22 * wrecked, -28, 1, 0.6 * wrecked)
+    for y, half in ((-14, 62), (25, 64)):
+        clods = "".join(
+            patch(ellipse(x, y + site.rng.uniform(-6, 8), 4, 2), DARKNESS, 0.25) for x in range(-70, 71, 14)
+        )
+        cracks = "".join(crack(x, y - 14, 28) for x in (-30, 24, 58)) if wrecked else ""
+        site.part(
+            tube([(-half, y - 2), (0, y + 2), (half, y - 2)], [27, 32, 27]),
+            tone(soil, 0.12),
+            line=0.8,
+            cast=4,
+            detail=clods + cracks,
+        )
     return site
 
 
@@ -122,9 +167,6 @@ def farm(crop, ripe=True, winter=False):
     site = _field(winter)
     for x, y in _PLANTS:
         CROPS[crop](site, x, y, ripe)
-    plank(site, (-90, 43), (90, 43), 11, tone(WOOD, 0.2))
-    for side in (-1, 1):
-        pole(site, (side * 89, 47), (side * 89, 26), 11)
     return site
 
 
@@ -138,8 +180,7 @@ def wrecked_farm(winter=False):
             cast=2,
         )
         site.part(leaf(x, y - 12, 2.6, 18, 9), "#b08040", line=1)
-    plank(site, (-92, 42), (-24, 48), 11, WEATHERED)
-    plank(site, (30, 48), (90, 26), 11, WEATHERED)
+    plank(site, (20, 48), (80, 30), 11, WEATHERED)
     rubble(site, [(-22, 10, 28), (26, 0, 18), (72, 8, 20)])
     return site
 
@@ -181,7 +222,12 @@ def well(variant, winter=False):
         cone_roof(site, 0, -122, 58, 40)
         crown(site, 0, -160, TEAL, 0.65)
     if variant == 1:
-        gable_roof(site, -2, -112, 44, 34, 30, BLUE)
+        for y, count in ((-122, 6), (-138, 5), (-154, 4)):
+            for i in range(count):
+                site.part(
+                    box((i - count / 2) * 21, y, 21, 22), tone(BLUE, 0.3 - 0.09 * i), 7, 1, cast=3, shade=0.4
+                )
+        pole(site, (-46, -154), (46, -154), 10)
         wheel(site, 54, -82, 16)
     site.verge((-46, 22))
     return site
@@ -272,41 +318,32 @@ def _circling_bees(color, count, centre, reach, size, phase):
 def swarm(number):
     """The angry heart of a swarm; its clip adds the bees that circle it."""
     site = Site(95, 58)
-    dust = "".join(
-        stroke(ellipse(0, -60, r, r * 0.8, 12)[k : k + 5], WHITE, 2.5, 0.7) for r, k in ((60, 0), (62, 6))
+    color = HIVE_COLORS[number - 1]
+    whirl = "".join(
+        stroke(ellipse(0, -62, r, r * 0.85)[k : k + 5], WHITE, 3, 0.8)
+        for r, k in ((46, 0), (46, 6), (28, 3), (28, 9))
     )
-    site.air(dust, ellipse(0, -60, 64))
-    places = (
-        (-26, -88, 1.1),
-        (24, -92, 1),
-        (-36, -54, 1.15),
-        (38, -58, 1.1),
-        (-18, -26, 1.1),
-        (24, -26, 1.2),
-        (0, -60, 1.55),
-    )
-    for i, (x, y, size) in enumerate(places):
-        bee(site, x, y, size, HIVE_COLORS[number - 1], x < 0, i % 2 == 0, angry=True)
+    cloud = tone(color, -0.25)
+    for i, (x, y) in enumerate(ellipse(0, -64, 44, 33, 8)):
+        site.part(ellipse(x, y, 19 + 5 * (i % 2)), cloud, line=0.6, shade=0.5)
+    site.part(ellipse(0, -64, 50, 41), cloud, line=0, detail=whirl, shade=0, light=0)
+    for x, y, size in ((-30, -84, 1.1), (32, -80, 1.1), (0, -42, 1.55)):
+        bee(site, x, y, size, GOLD, x < -10, True, angry=True)
     return site
 
 
-def _atlas():
-    atlas = Atlas("buildings_farms")
+def register(atlas):
     for crop in CROPS:
-        add_seasons(atlas, f"farm_{crop}", partial(farm, crop))
-        add_seasons(atlas, f"farm_{crop}_norn", partial(farm, crop, False))
-    add_seasons(atlas, "farm_destroyed", wrecked_farm)
+        atlas.add_seasons(f"farm_{crop}", partial(farm, crop))
+        atlas.add_seasons(f"farm_{crop}_norn", partial(farm, crop, False))
+    atlas.add_seasons("farm_destroyed", wrecked_farm)
     for variant in range(3):
-        add_seasons(atlas, f"water_column_{variant}", partial(well, variant))
-        add_seasons(atlas, f"water_column_{variant}_destroyed", partial(wrecked_well, variant))
+        atlas.add_seasons(f"water_column_{variant}", partial(well, variant))
+        atlas.add_seasons(f"water_column_{variant}_destroyed", partial(wrecked_well, variant))
     atlas.add("well_bucket", well_bucket, ring=TAPPABLE_RING)
     for number, color in enumerate(HIVE_COLORS, 1):
-        add_seasons(atlas, f"beehive_{number}", partial(beehive, number))
-        add_seasons(atlas, f"beehive_{number}_broken", partial(beehive, number, True))
+        atlas.add_seasons(f"beehive_{number}", partial(beehive, number))
+        atlas.add_seasons(f"beehive_{number}_broken", partial(beehive, number, True))
         atlas.animation(f"beehive_{number}_idle", partial(_circling_bees, color, 3, -104, 46, 0.6), 8, 10)
         atlas.add(f"bees_{number}", partial(swarm, number), tappable=True)
-        atlas.animation(f"bees_{number}_swarm", partial(_circling_bees, color, 5, -58, 60, 0.8), 8, 16)
-    return atlas
-
-
-TARGETS = [_atlas()]
+        atlas.animation(f"bees_{number}_swarm", partial(_circling_bees, color, 4, -56, 70, 0.75), 8, 16)

@@ -5,7 +5,6 @@ from functools import partial
 from kit.color import BONE, DARK_WOOD, GOLD, LIME, ORANGE, RED, TEAL, VIOLET, WOOD, tone
 from kit.materials import pole
 from kit.shapes import corner, ellipse, star, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.buildings.frames import deck, zigzag
 from sprites.buildings.props import WEATHERED, basket, bunting, drum, fish, fruit, pot, spiral
 from sprites.buildings.site import Site
@@ -75,14 +74,9 @@ def table(feast=0):
     return site
 
 
-def _atlas():
-    atlas = Atlas("buildings_festival")
+def register(atlas):
     atlas.add("holiday_scene", partial(stage, False), tappable=True)
     atlas.add("holiday_scene_on", stage, tappable=True)
     atlas.add("holiday_table", table, tappable=True)
     for feast in (1, 2):
         atlas.add(f"holiday_table_{feast}_on", partial(table, feast), tappable=True)
-    return atlas
-
-
-TARGETS = [_atlas()]

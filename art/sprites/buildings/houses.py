@@ -9,11 +9,10 @@ from kit.canvas import Canvas
 from kit.color import BLUE, BONE, GOLD, RED, VIOLET, WOOD, tone
 from kit.materials import pole, rock, round_wall
 from kit.shapes import ellipse, tube
-from pipeline.atlas import Atlas
 from sprites.buildings.frames import cone_roof, cone_snow, crown, door, lodge, plank, tusks, window
 from sprites.buildings.motion import flag, limp_flag, smoke
 from sprites.buildings.props import bucket, bunting, drum, fruit, log_pile, pot, shield
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.site import Site
 
 BLUE_THATCH = "#3a9be8"
 JESTER_GREEN = "#38b83c"
@@ -199,8 +198,7 @@ def _crew_away(signals, color):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("buildings_houses")
+def register(atlas):
     for kind, draw, all_signals, color in (
         ("house", hut, _HUT_SIGNALS, BLUE),
         ("fireman_house", warden_lodge, _LODGE_SIGNALS, RED),
@@ -208,10 +206,6 @@ def _atlas():
     ):
         for level, signals in enumerate(all_signals, 1):
             name = f"{kind}0{level}"
-            add_seasons(atlas, name, partial(draw, level))
+            atlas.add_seasons(name, partial(draw, level))
             atlas.animation(f"{name}_work", partial(_crew_at_home, signals, color), 6, 8)
             atlas.add(f"{name}_rest", partial(_crew_away, signals, color))
-    return atlas
-
-
-TARGETS = [_atlas()]

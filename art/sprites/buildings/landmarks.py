@@ -6,10 +6,9 @@ import numpy as np
 
 from kit.canvas import Canvas
 from kit.color import BONE, DARK_WOOD, GOLD, ORANGE, RED, STONE, TEAL, WOOD, tone
-from kit.materials import log, pole, round_wall
+from kit.materials import pole, round_wall
 from kit.render import TAPPABLE_RING
-from kit.shapes import box, corner, ellipse, patch, stroke
-from pipeline.atlas import Atlas
+from kit.shapes import corner, ellipse, patch, stroke
 from sprites.buildings.frames import (
     DARKNESS,
     arch,
@@ -18,7 +17,6 @@ from sprites.buildings.frames import (
     courses,
     deck,
     door,
-    gable_roof,
     plank,
     rope,
     window,
@@ -38,10 +36,10 @@ from sprites.buildings.props import (
     spiral,
     wheel,
 )
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.site import Site
 
 CASTLE_STONE = "#e6d0ac"
-RUIN_STONE = "#9a96a0"
+RUIN_STONE = "#b0a498"
 
 
 def signal_tower(winter=False):
@@ -257,8 +255,8 @@ def station(number, restored=True, winter=False):
         for start, end in (((-52, -36), (-8, -88)), ((-4, -36), (-46, -88)), ((-14, -104), (26, -148))):
             pole(site, (way * start[0], start[1]), (way * end[0], end[1]), 7, DARK_WOOD)
         pole(site, (way * -56, -150), (way * 48, -150), 12)
-        gable_roof(site, way * -28 - 4, -166, 26, 22, 34, TEAL)
-        rope(site, [(way * 44, -150), (way * -26, -124), (way * -30, -60)])
+        cone_roof(site, way * -28, -172, 44, 34, TEAL)
+        rope(site, zigzag([(way * 44, -134), (way * -8, -48)]))
         wheel(site, way * 44, -150, 19)
         wheel(site, way * -30, -44, 26)
     else:
@@ -290,21 +288,17 @@ def cabin():
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("buildings_landmarks")
-    add_seasons(atlas, "tower", signal_tower)
+def register(atlas):
+    atlas.add_seasons("tower", signal_tower)
     atlas.animation("tower_signal", _beacon, 8, 12)
-    for name, draw in (("fish_net", fish_net), ("port", wharf)):
-        add_seasons(atlas, name, draw)
-        add_seasons(atlas, f"{name}_broken", partial(draw, False))
-    add_seasons(atlas, "castle", castle)
+    atlas.add_seasons("fish_net", fish_net, capped=False)
+    atlas.add_seasons("fish_net_broken", partial(fish_net, False), capped=False)
+    atlas.add_seasons("port", wharf)
+    atlas.add_seasons("port_broken", partial(wharf, False))
+    atlas.add_seasons("castle", castle)
     atlas.animation("castle_idle", _castle_flag, 6, 8)
-    add_seasons(atlas, "castle_ruin", castle_ruin)
+    atlas.add_seasons("castle_ruin", castle_ruin)
     for number in (1, 2):
-        add_seasons(atlas, f"station_{number}", partial(station, number))
-        add_seasons(atlas, f"station_destroy_{number}", partial(station, number, False))
+        atlas.add_seasons(f"station_{number}", partial(station, number))
+        atlas.add_seasons(f"station_destroy_{number}", partial(station, number, False))
     atlas.add("cable_railway", cabin, ring=TAPPABLE_RING)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -1,6 +1,7 @@
 """The market, the empty plot, and the signs that say what may be built or upgraded."""
 
 from functools import partial
+from math import pi
 
 from kit.canvas import Canvas
 from kit.color import (
@@ -10,7 +11,6 @@ from kit.color import (
     DARK_WOOD,
     GOLD,
     HAIR,
-    LIME,
     ORANGE,
     RED,
     SKIN,
@@ -23,11 +23,10 @@ from kit.color import (
 from kit.materials import log, pole, rock
 from kit.render import TAPPABLE_RING
 from kit.shapes import box, corner, ellipse, moved, patch, star, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.buildings.frames import DARKNESS, block, plank, rope
 from sprites.buildings.motion import twinkles
 from sprites.buildings.props import basket, crystals, drum, log_pile, pot, sack, shield
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.site import Site
 
 EARTH = "#b98352"
 
@@ -43,7 +42,7 @@ def market(winter=False):
     for y in (22, 6):
         plank(site, (-84, y), (84, y), 18)
     plank(site, (-92, -9), (92, -9), 15, "#e9b873")
-    site.part([(-30, -16), (30, -16), (30, 20), (0, 32), (-30, 20)], TEAL, 3, cast=3, detail=spots(0, 6))
+    site.part([(-30, -16), (30, -16), (30, 20), (0, 32), (-30, 20)], TEAL, 3, cast=3, detail=_beads(0, 6))
     _awning(site)
     _trade_sign(site, 0, -168)
     for number, (x, y) in enumerate(((-101, -66), (0, -68), (101, -66)), 1):
@@ -58,7 +57,7 @@ def market(winter=False):
     return site
 
 
-def spots(x, y):
+def _beads(x, y):
     """A row of beads sewn to a cloth, as detail."""
     return "".join(patch(ellipse(x + u, y + 6 - abs(u) / 3, 5), GOLD) for u in (-16, 0, 16))
 
@@ -97,7 +96,7 @@ def _trade_sign(site, x, y):
     site.part(ellipse(x, y, 32), WOOD, cast=4)
     site.part(ellipse(x, y, 26), BONE, line=1, shade=0.4)
     arrow = [(-17, -13), (4, -13), (4, -20), (20, -9), (4, 2), (4, -5), (-17, -5)]
-    for turn, color in ((0, "#38b83c"), (3.1416, RED)):
+    for turn, color in ((0, "#38b83c"), (pi, RED)):
         site.part(moved(arrow, x, y, 1, turn), color, 1.5, line=1, shade=0.3)
 
 
@@ -110,24 +109,26 @@ def lantern_light():
 
 def plot(winter=False):
     site = Site(71, 0, winter)
-    corners = [(-70, -34), (70, -34), (86, 36), (-86, 36)]
+    corners = [(0, -36), (86, 4), (0, 46), (-86, 4)]
     rng = site.rng
     ground = "".join(
         patch(ellipse(rng.uniform(-70, 70), rng.uniform(-28, 30), 5, 2.5), DARKNESS, 0.18) for _ in range(16)
     )
     ring = ellipse(0, 2, 52, 23, 28)
     ground += "".join(stroke(ring[i : i + 2], BONE, 4, 0.9) for i in range(0, 28, 2))
-    site.part(
-        moved(corners, scale=1.08), "#b4b4c8" if winter else EARTH, 22, line=0.6, detail=ground, shade=0.4
-    )
+    cleared = ellipse(0, 4, 98, 47, 18, jitter=0.06, rng=rng)
+    site.part(cleared, "#c4b4b0" if winter else EARTH, line=0.6, detail=ground, shade=0.4)
     for (x, y), (u, v) in zip(corners, corners[1:] + corners[:1]):
         rope(site, [(x, y - 17), ((x + u) / 2, (y + v) / 2 - 10), (u, v - 17)], 2.6)
     for x, y in corners:
         pole(site, (x, y), (x, y - 25), 10, tone(WOOD, 0.25))
         site.part([(x, y - 22), (x + 17, y - 20), (x + 9, y - 8)], RED, 2, line=1)
+    for y in (36, 27):
+        plank(site, (38, y + 4), (88, y - 10), 11, CUT_WOOD)
+    block(site, -62, 40, 26, 18, 14, "#c4c6d2")
     rock(site, 0, 6, 30, 14)
     pole(site, (0, -2), (0, -60), 12)
-    site.part(ellipse(0, -66, 26), WOOD)
+    site.part(ellipse(0, -66, 36), WOOD)
     site.points["sign"] = (0, -66)
     return site
 
@@ -185,18 +186,13 @@ def upgrade_sign(affordable, free):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("buildings_market")
-    add_seasons(atlas, "market", market)
+def register(atlas):
+    atlas.add_seasons("market", market)
     atlas.add("market_light", lantern_light)
-    add_seasons(atlas, "building_place01", plot)
+    atlas.add_seasons("building_place01", plot, capped=False)
     for subject in _SYMBOLS:
         atlas.add(f"symbol_{subject}_1", partial(symbol, subject), ring=TAPPABLE_RING)
     for affordable, enough in ((True, "enough"), (False, "not_enough")):
         for free, suffix in ((False, ""), (True, "_bonuce")):
             name = f"building_{enough}_resources_to_upgrade{suffix}"
             atlas.add(name, partial(upgrade_sign, affordable, free), ring=TAPPABLE_RING)
-    return atlas
-
-
-TARGETS = [_atlas()]

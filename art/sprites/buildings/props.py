@@ -9,9 +9,10 @@ from kit.color import BONE, DARK_WOOD, GOLD, LEAF, LIME, ORANGE, RED, STONE, WAT
 from kit.materials import log, rock
 from kit.shapes import corner, ellipse, leaf, moved, patch, stroke
 from sprites.buildings.frames import DARKNESS, rope, zigzag
+from sprites.buildings.site import DRIFT
 
-GEM = "#d653e8"
-WEATHERED = "#94806c"
+GEM = "#c455ec"
+WEATHERED = "#a58a6c"
 
 
 def pot(canvas, x, y, size=1, color="#d9692f"):
@@ -140,6 +141,13 @@ def ivy(canvas, stem, color=LEAF):
     for i, (x, y) in enumerate(stem):
         for angle in (-0.3 + 0.5 * (i % 2), 2.9 + 0.5 * (i % 2)):
             canvas.part(leaf(x, y, angle, 16, 12), tone(color, 0.2 * (i % 2)), line=0.9, shade=0.4)
+
+
+def moss(site, *places):
+    """Cushions of green on a ruin; snow hides them."""
+    for x, y, width in places:
+        cushion = ellipse(x, y, width / 2, width / 4.5, 12, jitter=0.22, rng=site.rng)
+        site.part(cushion, DRIFT if site.winter else LIME, line=0.8, cast=2, shade=0.6)
 
 
 def crack(x, y, length, color=DARKNESS):

@@ -7,15 +7,15 @@ import numpy as np
 
 from kit.canvas import Canvas
 from kit.color import BONE, GOLD, RED, TEAL, WHITE, blend, tone
-from kit.materials import rock, round_wall
-from kit.shapes import corner, ellipse, leaf, moved, patch, star, stroke, tube
-from pipeline.atlas import Atlas
+from kit.materials import round_wall
+from kit.shapes import corner, ellipse, leaf, patch, star, stroke, tube
 from sprites.buildings.frames import DARKNESS, block, tusks, zigzag
 from sprites.buildings.motion import flame, twinkles
-from sprites.buildings.props import basket, crack, crystal, crystals, ivy, pot, rubble, spiral
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.props import basket, crack, crystal, crystals, ivy, moss, rubble, spiral
+from sprites.buildings.site import Site
 
-OLD_STONE = "#9a96a4"
+OLD_STONE = "#aeb0c0"
+OLD_SANDSTONE = "#c9b294"
 SANDSTONE = "#ecc890"
 PORTAL_COLORS = {
     "blue": "#3898ff",
@@ -89,7 +89,7 @@ def _swirl(phase):
 
 def altar(restored=True, winter=False):
     site = Site(112, 104, winter)
-    stone = SANDSTONE if restored else OLD_STONE
+    stone = SANDSTONE if restored else OLD_SANDSTONE
     round_wall(site, 0, 8, 88, 14, tone(stone, -0.2))
     site.part(
         ellipse(0, -6, 88, 38), tone(stone, 0.15), detail="" if restored else crack(-30, 0, 32), shade=0.4
@@ -106,7 +106,16 @@ def altar(restored=True, winter=False):
         site.part([(-58, -42), (-46, -56), (16, -22), (6, -12), (8, 0)], tone(stone, 0.2), 4, cast=4)
         site.part(tube([(-68, -10), (-74, -30), (-74, -48)], [15, 12]), tone(BONE, -0.2))
         site.part(tube([(22, 30), (50, 28), (76, 12)], [14, 11, 2]), tone(BONE, -0.2), cast=3)
-        rubble(site, [(44, 4, 44), (70, -6, 26), (-12, 28, 22)], stone)
+        site.part(star(50, -24, 38, 0.7, 12), "#d0a848", 2, cast=4)
+        site.part(ellipse(50, -24, 22), "#b8704c", detail=spiral(50, -24, 16, BONE) + crack(54, -46, 40))
+        site.part(
+            [(-34, -44), (-8, -32), (-10, -8), (-17, -16), (-23, -2), (-28, -16), (-36, -10)],
+            "#b85a4c",
+            2,
+            cast=3,
+        )
+        rubble(site, [(32, 16, 28), (72, 8, 24), (-12, 28, 22)], stone)
+        moss(site, (-22, -102, 26), (-52, 16, 32))
         site.verge((-78, 26), (86, 24))
         return site
     site.part([(-34, -20), (-30, -110), (30, -110), (34, -20)], stone, 6, cast=4)
@@ -139,9 +148,9 @@ def _offering(phase):
 
 def _idol_head(stone, awake):
     canvas = Canvas()
-    if awake:
-        for i in (-3, 3, -2, 2, -1, 1, 0):
-            canvas.part(leaf(0, -36, -pi / 2 + i * 0.42, 64, 22), (GOLD, RED, TEAL, GOLD)[abs(i)], cast=2)
+    for i in (-3, 3, -2, 2, -1, 1, 0) if awake else (2, -1, 0):
+        feather = blend((GOLD, RED, TEAL, GOLD)[abs(i)], stone, 0 if awake else 0.45)
+        canvas.part(leaf(0, -36, -pi / 2 + i * 0.42, 64, 22), feather, cast=2)
     for side in (-1, 1):
         canvas.part(ellipse(side * 35, -24, 8, 13), GOLD if awake else stone)
     ink = tone(stone, -0.75)
@@ -151,17 +160,19 @@ def _idol_head(stone, awake):
         face += patch(ellipse(side * 22, -22, 6, 4), RED, 0.45 * awake)
     canvas.part([(-33, -62), (33, -62), (33, 0), (-33, 0)], stone, 18, cast=4, detail=face)
     canvas.part([(-3, -38), (3, -38), (8, -20), (-8, -20)], stone, 3, line=0.9, cast=2)
-    canvas.part(tube([(-29, -51), (0, -53), (29, -51)], [12]), TEAL if awake else stone, cast=2)
+    canvas.part(
+        tube([(-29, -51), (0, -53), (29, -51)], [12]), TEAL if awake else blend(TEAL, stone, 0.5), cast=2
+    )
     return canvas
 
 
 def statue(restored=True, winter=False):
     """The first hearth-keeper, who holds out a bowl for the signal fire."""
     site = Site(114, 84, winter)
-    stone = SANDSTONE if restored else OLD_STONE
+    stone = SANDSTONE if restored else OLD_SANDSTONE
     frieze = stroke(
         zigzag((i * 10 - 8, 8 + 8 * (i % 2)) for i in range(-5, 6)),
-        TEAL if restored else tone(stone, -0.4),
+        TEAL if restored else blend(TEAL, stone, 0.5),
         3.5,
     )
     block(site, -8, 26, 112, 28, 36, tone(stone, -0.12), frieze)
@@ -180,7 +191,8 @@ def statue(restored=True, winter=False):
         stump = [(-44, -8), (-38, -84), (-20, -98), (-8, -76), (8, -86), (20, -60), (42, -54), (48, -8)]
         site.part(stump, stone, 5, cast=4, detail=crack(-6, -76, 50))
         site.part(tube([(-34, -76), (-42, -52), (-18, -30)], [20, 17]), stone, cast=3)
-        site.place(_idol_head(stone, False), 34, 30, 0.92, 0.55)
+        site.place(_idol_head(tone(stone, 0.25), False), 30, 34, 0.95, 0.4)
+        moss(site, (-24, -88, 28), (-46, -4, 30))
         rubble(site, [(-32, 40, 26), (-4, 44, 16)], stone)
     site.verge((-66, 30))
     return site
@@ -217,7 +229,7 @@ def standing_stones(part, restored=True, winter=False):
     """One of the circle's four parts: a gate, a needle, a holed stone and a double gate."""
     site = Site(120 + part, 80, winter)
     stone = "#9fb0d0" if restored else OLD_STONE
-    rune = "#8cfff0" if restored else "#4f8c94"
+    rune = "#8cfff0" if restored else "#14a0a8"
     uprights = {
         1: [(-34, 42, 112), (34, 42, 112)],
         2: [(-46, 34, 62), (46, 34, 76), (0, 56, 160)],
@@ -226,12 +238,12 @@ def standing_stones(part, restored=True, winter=False):
     }[part]
     site.part(
         ellipse(0, 6, 78, 27),
-        tone(stone, -0.1),
+        tone(stone, -0.1 if restored else -0.45),
         detail=stroke(ellipse(0, 6, 66, 20, 16)[:9], rune, 3.5),
         shade=0.4,
     )
     for i, (x, width, height) in enumerate(uprights):
-        height *= 1 if restored else (0.72, 0.42, 0.55)[i]
+        height *= 1 if restored else (0.82, 0.5, 0.62)[i]
         carving = spiral(
             x - width * 0.1, 8 - height * (0.3 if part == 3 else 0.5), min(18, width * 0.3), rune, 3.5
         )
@@ -242,9 +254,10 @@ def standing_stones(part, restored=True, winter=False):
             site.glow(x - 4, 8 - height * 0.5, width * 0.7, rune, 0.3)
     if not restored:
         fallen = Canvas()
-        _menhir(fallen, 0, 0, 34, 78, stone, spiral(-3, -40, 10, rune))
+        _menhir(fallen, 0, 0, 34, 78, tone(stone, 0.25), spiral(-3, -40, 10, rune))
         site.place(fallen, -14 if part % 2 else 16, 22, 1, 1.35 if part % 2 else -1.4)
         rubble(site, [(-46 if part % 2 else 46, 30, 24)], stone)
+        moss(site, (44 if part % 2 else -42, -2, 28), (uprights[0][0] - 4, 4, 26))
     elif part in (1, 4):
         y = 16 - uprights[0][2]
         block(
@@ -261,26 +274,21 @@ def standing_stones(part, restored=True, winter=False):
     return site
 
 
-def _atlas():
-    atlas = Atlas("buildings_shrines")
+def register(atlas):
     for name, color in PORTAL_COLORS.items():
         for suffix, active in (("", True), ("_disabled", False)):
             draw = partial(portal, color, active)
             if name == "green":
-                add_seasons(atlas, f"portal_green{suffix}", draw)
+                atlas.add_seasons(f"portal_green{suffix}", draw)
             else:
                 atlas.add(f"portal_{name}{suffix}", draw, tappable=True)
     atlas.animation("portal_green_work", _swirl, 8, 12, ring=None)
-    add_seasons(atlas, "altar_broken", partial(altar, False))
-    add_seasons(atlas, "altar_normal", altar)
+    atlas.add_seasons("altar_broken", partial(altar, False))
+    atlas.add_seasons("altar_normal", altar)
     atlas.animation("altar_normal_work", _offering, 8, 12)
-    add_seasons(atlas, "statue_broken", partial(statue, False))
-    add_seasons(atlas, "statue", statue)
+    atlas.add_seasons("statue_broken", partial(statue, False))
+    atlas.add_seasons("statue", statue)
     atlas.animation("statue_signal", _statue_fire, 8, 12)
     for part in range(1, 5):
-        add_seasons(atlas, f"stonehenge_part_{part}_broken", partial(standing_stones, part, False))
-        add_seasons(atlas, f"stonehenge_part_{part}_norm", partial(standing_stones, part))
-    return atlas
-
-
-TARGETS = [_atlas()]
+        atlas.add_seasons(f"stonehenge_part_{part}_broken", partial(standing_stones, part, False))
+        atlas.add_seasons(f"stonehenge_part_{part}_norm", partial(standing_stones, part))

@@ -1,10 +1,7 @@
-"""A canvas that knows the season, and the usual ways of putting a building into an atlas."""
-
-from functools import partial
+"""A canvas that knows the season."""
 
 from kit.canvas import Canvas
 from kit.materials import tuft
-from kit.render import TAPPABLE_RING
 from kit.shapes import corner
 
 DRIFT = "#e6f2ff"
@@ -32,15 +29,3 @@ class Site(Canvas):
         """Snow that lies here in winter."""
         if self.winter:
             self.part(outline, DRIFT, line=0.8, cast=3, shade=0.55)
-
-
-def add_seasons(atlas, name, draw, tappable=True):
-    """A sprite and its snowy twin, from `draw(winter=...)`."""
-    atlas.add(name, draw, tappable=tappable)
-    atlas.add(f"{name}_snow", partial(draw, winter=True), tappable=tappable, snow=True)
-
-
-def add_machinery(atlas, name, draw, count=8, fps=12):
-    """The moving part of a building: a clip for while it works, and its first frame for while it rests."""
-    frames = atlas.animation(f"{name}_work", draw, count, fps, ring=TAPPABLE_RING)
-    atlas.alias(f"{name}_rest", frames[0])

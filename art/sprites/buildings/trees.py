@@ -7,11 +7,10 @@ from kit.canvas import Canvas
 from kit.color import BONE, GOLD, LEAF, LIME, ORANGE, RED, WHITE, WOOD, tone
 from kit.materials import pole
 from kit.shapes import corner, ellipse, leaf, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.buildings.frames import DARKNESS, rope
 from sprites.buildings.motion import twinkles
 from sprites.buildings.props import WEATHERED, flower, fruit, rubble, spiral
-from sprites.buildings.site import Site, add_seasons
+from sprites.buildings.site import Site
 
 _SOIL = "#7d4a2e"
 _ORCHARD = [("#6cc038", RED), ("#2fa060", ORANGE), ("#ff9cc0", "#c81e50")]  # Leaves and fruit.
@@ -34,9 +33,9 @@ _LIMBS = [
 ]
 
 
-def _clump(canvas, x, y, radius, color):
+def _clump(site, x, y, radius, color):
     """A scalloped mass of leaves."""
-    rng = canvas.rng
+    rng = site.rng
     outline = []
     for i in range(10):
         for step, reach in ((0, 0.9), (0.25, 1.02), (0.75, 1.02)):
@@ -51,7 +50,18 @@ def _clump(canvas, x, y, radius, color):
             tone(color, -0.55 * (u + v) + 0.1),
             0.7,
         )
-    canvas.part(outline, color, line=1, cast=5, detail=dapples)
+    site.part(outline, color, line=1, cast=5, detail=dapples)
+    cap = [
+        (-0.85, -0.3),
+        (-0.5, -0.78),
+        (0.1, -0.9),
+        (0.7, -0.6),
+        (0.8, -0.28),
+        (0.35, -0.38),
+        (-0.05, -0.2),
+        (-0.45, -0.36),
+    ]
+    site.snow(moved(cap, x, y, radius))
 
 
 def _trunk(site, color, girth=1, size=1, detail=""):
@@ -177,21 +187,16 @@ def _fairy_lights(phase):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("buildings_trees")
+def register(atlas):
     for number in (1, 2, 3):
-        add_seasons(atlas, f"garden_tress_{number}", partial(fruit_tree, number))
-    for suffix in ("", "_snow"):
-        atlas.alias(f"garden_tress_0{suffix}", f"garden_tress_1{suffix}")
-    add_seasons(atlas, "dead_tree", dead_tree)
+        atlas.add_seasons(f"garden_tress_{number}", partial(fruit_tree, number))
+    atlas.alias("garden_tress_0", "garden_tress_1")
+    atlas.snowy.alias("garden_tress_0_snow", "garden_tress_1_snow")
+    atlas.add_seasons("dead_tree", dead_tree)
     atlas.add("dead_tree_flowers", flowers)
-    add_seasons(atlas, "garden_bed", bed, tappable=False)
-    add_seasons(atlas, "garden_bed_1", empty_bed)
-    add_seasons(atlas, "garden_sprout", sprout)
-    add_seasons(atlas, "magic_tree_bare", partial(magic_tree, False))
-    add_seasons(atlas, "magic_tree_restored", magic_tree)
+    atlas.add_seasons("garden_bed", bed, tappable=False)
+    atlas.add_seasons("garden_bed_1", empty_bed)
+    atlas.add_seasons("garden_sprout", sprout)
+    atlas.add_seasons("magic_tree_bare", partial(magic_tree, False))
+    atlas.add_seasons("magic_tree_restored", magic_tree)
     atlas.animation("magic_tree_restored_idle", _fairy_lights, 8, 8)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -5,9 +5,8 @@ from math import cos, pi, sin
 
 from kit.canvas import Canvas
 from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, ORANGE, RED, STRAW, TEAL, WOOD, tone
-from kit.materials import log, pole, rock, round_wall
+from kit.materials import log, pole, round_wall
 from kit.shapes import corner, ellipse, moved, patch, stroke
-from pipeline.atlas import Atlas
 from sprites.buildings.frames import (
     DARKNESS,
     arch,
@@ -25,26 +24,26 @@ from sprites.buildings.motion import chips, twinkles
 from sprites.buildings.props import (
     GEM,
     basket,
-    crack,
     crystal,
     crystals,
     log_pile,
+    moss,
     rubble,
     sack,
     spiral,
     wheel,
 )
-from sprites.buildings.site import Site, add_machinery, add_seasons
+from sprites.buildings.site import DRIFT, Site
 
 SHINGLE_GREEN = "#3fa850"
 QUARRY_STONE = "#b4b6c4"
-MINE_ROCK = "#8d7496"
+MINE_ROCK = "#86789e"
 FLINT = "#cfd9e6"
 
 _MILLS = [(50, 104, 70), (55, 124, 80), (60, 142, 88)]  # Radius and height of the tower, length of a sail.
 _SAWS = [(30, -14, 33), (34, -16, 39), (38, -18, 45)]  # Centre and radius of the blade.
-_CRANE_TIPS = [(62, -132), (70, -166), (78, -200)]
-_MINE_WHEELS = [(-2, -122, 20), (-2, -152, 26), (-2, -176, 31)]
+_CRANE_TIPS = [(68, -132), (74, -160), (80, -186)]
+_MINE_WHEELS = [(34, -116, 21), (36, -142, 26), (38, -164, 30)]
 
 
 def mill(level, winter=False):
@@ -137,37 +136,93 @@ def saw(level, phase=0):
     return canvas
 
 
+def _crag(site, x, y, width, height, color):
+    """A pointed rock with a lit, a middle and a shaded face."""
+
+    def at(*points):
+        return [(x + u * width, y - v * height) for u, v in points]
+
+    outline = at(
+        (-0.5, 0),
+        (-0.48, 0.45),
+        (-0.36, 0.56),
+        (-0.3, 0.84),
+        (-0.06, 1),
+        (0.2, 0.92),
+        (0.3, 0.66),
+        (0.45, 0.52),
+        (0.52, 0),
+        (0, -0.08),
+    )
+    faces = patch(
+        at((-0.6, 0.3), (-0.3, 1), (-0.06, 1), (-0.02, 0.78), (-0.18, 0.62), (-0.24, 0.4)),
+        tone(color, 0.4),
+        0.8,
+        2,
+    )
+    faces += patch(
+        at((0.2, 1), (0.1, 0.7), (0.2, 0.46), (0.16, -0.1), (0.6, -0.1), (0.6, 0.6)),
+        tone(color, -0.45),
+        0.7,
+        2,
+    )
+    for ledge in (
+        ((-0.48, 0.45), (-0.3, 0.4), (-0.2, 0.44)),
+        ((0.3, 0.66), (0.2, 0.6), (0.04, 0.64)),
+        ((0.5, 0.26), (0.3, 0.2), (0.1, 0.24)),
+    ):
+        faces += stroke(at(*ledge), tone(color, -0.7), 1.8, 0.6)
+    site.part(outline, color, 5, cast=5, detail=faces, shade=0.4)
+
+
+def _bench(site, x, y, width, height, depth):
+    """One step of the quarry's face, scored where the next blocks will be split off."""
+    ink = tone(QUARRY_STONE, -0.6)
+    scores = stroke([(x - width / 2, y - height + 20), (x + width / 2, y - height + 21)], ink, 1.8, 0.7)
+    for u in range(24, width - 8, 27):
+        scores += stroke(
+            [(x - width / 2 + u, y - height), (x - width / 2 + u, y - height + 20)], ink, 1.8, 0.7
+        )
+    block(site, x, y, width, height, depth, QUARRY_STONE, scores)
+
+
+def _quarry_face(site, level):
+    top = 76 + 24 * level
+    _crag(site, -50, -6, 112, top + 14, "#8e8ca4")
+    moss(site, (-70, -top * 0.86, 34), (-50, -top - 8, 26))
+    steps = level + 1
+    for step in range(steps):
+        height = (top - 6) * (steps - step) / (steps + 0.5)
+        _bench(site, -50 - 3 * step, 4 + 26 * step // level, 70 + 8 * step, height, 26)
+
+
 def quarry(level, winter=False):
     site = Site(50 + level, 94 + 9 * level, winter)
-    tall = 84 + 24 * level
-    rock(site, -44, -4, 104 + 10 * level, tall, "#9c9cac", moss=not winter)
-    rock(site, 22, -8, 96, tall * 0.62, "#9c9cac")
-    for x, y, width, height in (
-        (-56, 10, 62, 40 + 14 * level),
-        (-6, 8, 46, 26 + 9 * level),
-        (-72, 30, 48, 30),
-    ):
-        block(site, x, y, width, height, 22, QUARRY_STONE, crack(x + 8, y - height, 22))
+    site.part(
+        ellipse(8, 18, 100, 34, 14, jitter=0.07, rng=site.rng),
+        DRIFT if winter else "#d8ccb8",
+        line=0.6,
+        shade=0.4,
+    )
+    _quarry_face(site, level)
     tip = _CRANE_TIPS[level - 1]
-    mast = (14, tip[1] + 14)
+    mast_top = tip[1] + 14
+    pole(site, (26, 26), (22, mast_top - 16), 13)
+    pole(site, (23, mast_top + 48), (tip[0] - 12, tip[1] + 4), 7, DARK_WOOD)
+    pole(site, (-14, mast_top + 10), tip, 12)
+    rope(site, [(16, mast_top - 7), (28, mast_top + 5)], 5)
+    wheel(site, *tip, 11)
     if level > 1:
-        pole(site, (-22, 22), (mast[0], mast[1] + 26), 9, DARK_WOOD)
-    pole(site, (18, 26), (mast[0], mast[1] - 16), 12)
-    pole(site, (15, mast[1] + 52), (tip[0] - 12, tip[1] + 4), 7, DARK_WOOD)
-    pole(site, (-26, mast[1] + 12), tip, 11)
-    rope(site, [(8, mast[1] - 5), (20, mast[1] + 7)], 5)
-    wheel(site, *tip, 10)
-    if level > 1:
-        wheel(site, 12, -6, 12 + 7 * level)
-        block(site, -30, mast[1] + 44, 24, 22, 10, "#d98a4a")
+        wheel(site, 24, -2, 10 + 6 * level)
+        block(site, -18, mast_top + 34, 24, 24, 10, TEAL)
     if level == 3:
-        gable_roof(site, 6, mast[1] - 18, 20, 18, 30, TEAL)
-    for x, y in ((62, 42), (96, 36), (-26, 48))[:level]:
+        cone_roof(site, 22, mast_top - 22, 34, 26, TEAL)
+    for x, y in ((60, 44), (96, 38), (-14, 52))[:level]:
         block(site, x, y, 32, 24, 16, "#d4d6de")
-    pole(site, (-62, 44), (-46, 0), 6)
-    site.part([corner(-72, 0), (-46, -11), corner(-20, 14), (-46, 0)], "#6d7890", cast=2)
-    rubble(site, [(22, 44, 18), (-92, 40, 20)], QUARRY_STONE)
-    site.verge((-106, 22))
+    pole(site, (-76, 48), (-60, 4), 7, tone(WOOD, 0.2))
+    site.part([corner(-90, -2), (-59, -1), corner(-34, 22), (-62, 10)], "#4c5674", cast=3)
+    rubble(site, [(28, 46, 18), (-46, 46, 18)], QUARRY_STONE)
+    site.verge((-104, 26))
     return site
 
 
@@ -195,17 +250,18 @@ def mine(level, winter=False):
     site = Site(60 + level, 92 + 10 * level, winter)
     x, y, radius = _MINE_WHEELS[level - 1]
     for side in (-1, 1):
-        pole(site, (x + side * (radius + 14), -70), (x + side * 3, y), 10)
+        pole(site, (x + side * (radius + 4), -40), (x + side * 3, y), 10)
+    plank(site, (x - radius, y + radius + 14), (x + radius, y + radius + 14), 9, DARK_WOOD)
     if level == 3:
         for side in (-1, 1):
-            pole(site, (x + side * 40, -90), (x + side * 38, y - 26), 8, DARK_WOOD)
-        gable_roof(site, x + 2, y - 26, 34, 24, 30, "#9a55dc")
-    crystals(site, -52 - 6 * level, -44 - 7 * level, 36 + 12 * level)
+            pole(site, (x + side * 36, -50), (x + side * 35, y - 34), 7, DARK_WOOD)
+        cone_roof(site, x, y - 46, 44, 28, "#9a55dc")
+    _crag(site, -26, 10, 116 + 6 * level, 108 + 20 * level, MINE_ROCK)
+    _crag(site, 42 + 5 * level, 16, 78, 70 + 12 * level, MINE_ROCK)
+    crystals(site, -48 - 5 * level, -36 - 9 * level, 38 + 10 * level)
+    _crag(site, -58 - 6 * level, 24, 60, 58 + 9 * level, tone(MINE_ROCK, 0.1))
     if level > 1:
-        crystals(site, 66, -46 - 6 * level, 26 + 12 * level, "#4fd4f0")
-    rock(site, 0, 8, 132 + 8 * level, 94 + 14 * level, MINE_ROCK)
-    rock(site, -54 - 7 * level, 22, 64, 60 + 8 * level, tone(MINE_ROCK, 0.1))
-    rock(site, 54 + 7 * level, 20, 66, 52 + 9 * level, tone(MINE_ROCK, -0.1))
+        crystals(site, 62 + 5 * level, -26, 22 + 10 * level, "#4fd4f0")
     high = 54 + 6 * level
     site.part(arch(-4, 24, 31, high + 6), DARKNESS, light=0, detail=patch(ellipse(-4, 16, 20, 26), GEM, 0.3))
     for side in (-1, 1):
@@ -238,7 +294,7 @@ def winding_wheel(level, phase=0):
     canvas = Canvas()
     wheel(canvas, *_MINE_WHEELS[level - 1], phase * pi / 3)
     if phase:
-        twinkles(canvas, [(-56 - 6 * level, -70 - 14 * level), (56, -4), (-8, -6)], phase)
+        twinkles(canvas, [(-48 - 5 * level, -62 - 17 * level), (56, -4), (-8, -6)], phase)
     return canvas
 
 
@@ -258,14 +314,9 @@ def workshop(kind, level, winter=False):
     return site
 
 
-def _atlas():
-    atlas = Atlas("buildings_workshops")
+def register(atlas):
     for kind, (building, machinery) in KINDS.items():
-        count, fps = {"mill": (8, 14), "sawmill": (6, 16), "quarry": (10, 8), "mine": (6, 10)}[kind]
+        count, fps = {"mill": (7, 14), "sawmill": (6, 16), "quarry": (10, 8), "mine": (6, 10)}[kind]
         for level in (1, 2, 3):
-            add_seasons(atlas, f"{kind}0{level}", partial(building, level))
-            add_machinery(atlas, f"{kind}0{level}", partial(machinery, level), count, fps)
-    return atlas
-
-
-TARGETS = [_atlas()]
+            atlas.add_seasons(f"{kind}0{level}", partial(building, level))
+            atlas.add_machinery(f"{kind}0{level}", partial(machinery, level), count, fps)
