@@ -9,7 +9,6 @@ from kit.canvas import Canvas
 from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, RED, TEAL, tone
 from kit.materials import pole
 from kit.shapes import ellipse, moved, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles.props import PLANK, ball, block, drift, lashing, pebbles, plank, rope, tusk
 
 MASONRY = "#9aa2b8"
@@ -243,13 +242,8 @@ def _add_build(atlas, build, across_screen, snow):
             atlas.alias(name + suffix, names[-1] + suffix)
 
 
-def _atlas():
-    atlas = Atlas("obstacles_bridges")
+def add_sprites(atlas):
     for build in _BUILDS:
         for snow in (False, True):
             for across_screen in (True, False):
                 _add_build(atlas, build, across_screen, snow)
-    return atlas
-
-
-TARGETS = [_atlas()]

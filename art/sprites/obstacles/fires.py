@@ -8,7 +8,6 @@ from kit.color import BONE, DARK_WOOD, GOLD, ORANGE, RED, STONE, STRAW, TEAL, WO
 from kit.materials import log, pole, round_wall
 from kit.render import TAPPABLE_RING
 from kit.shapes import corner, ellipse, leaf, patch, star, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles.props import (
     bone,
     flame,
@@ -192,8 +191,7 @@ def dust_puff(phase):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("obstacles_fires")
+def add_sprites(atlas):
     atlas.add("obst_fire", wildfire, tappable=True)
     atlas.animation("obst_fire_idle", wildfire_flames, 8, 12)
     with_snow(atlas, "obst_bonfire", bonfire, tappable=True)
@@ -205,7 +203,3 @@ def _atlas():
     atlas.add("obst_bbq2", partial(barbecue, roasting=True))
     atlas.animation("obst_bbq2_work", barbecue_flames, 8, 12)
     atlas.animation("disappearence", dust_puff, 8, 14)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -8,7 +8,6 @@ import numpy as np
 from kit.canvas import Canvas
 from kit.color import BONE, DEEP_LEAF, GOLD, LEAF, LIME, RED, VIOLET, WATER, WHITE, tone
 from kit.shapes import corner, ellipse, leaf, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles.props import HOLLOW, flower, grounded, veined_leaf, with_snow
 
 PINK = "#ff7fb0"
@@ -208,8 +207,7 @@ def tentacles(phase):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("obstacles_plants")
+def add_sprites(atlas):
     for side, name in ((-1, "obst_liana_left"), (1, "obst_liana_right")):
         with_snow(atlas, name, partial(liana, side), tappable=True)
         with_snow(atlas, f"{name}_broken", partial(liana, side, cut=True))
@@ -219,7 +217,3 @@ def _atlas():
     atlas.add("obst_waterlily", waterlily, tappable=True)
     atlas.add("obst_waterlily_kraken", partial(waterlily, kraken=True), tappable=True)
     atlas.animation("obst_waterlily_kraken_idle", tentacles, 8, 8)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -10,7 +10,6 @@ from kit.color import BONE, DARK_WOOD, GOLD, RED, TEAL, WOOD, tone
 from kit.materials import pole, rock, thatch
 from kit.render import TAPPABLE_RING
 from kit.shapes import corner, ellipse, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles.props import (
     HOLLOW,
     PLANK,
@@ -140,17 +139,14 @@ def fallen_gate():
         post = Canvas(x + 64)
         _gate_post(post, x, 44, snapped=True)
         canvas.place(post, 0, -50)
-    for i in range(5):
-        x = i * 20 - 40
-        plank(
-            canvas,
-            (x, -30),
-            (x * 1.15 + canvas.rng.uniform(-4, 4), canvas.rng.uniform(20, 36)),
-            18,
-            "#c4823f",
-            i % 2,
-        )
-    plank(canvas, (-50, -14), (30, -10), 11, RED, splintered=True)
+    for start, end in (
+        ((-56, -20), (4, -26)),
+        ((58, -10), (-4, -2)),
+        ((-62, 12), (-8, 4)),
+        ((-14, 24), (50, 18)),
+    ):
+        plank(canvas, start, end, 12, "#c4823f", splintered=True)
+    plank(canvas, (78, -34), (40, -26), 10, RED, splintered=True)
     return canvas
 
 
@@ -325,11 +321,10 @@ def cage():
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("obstacles_siege")
-    with_snow(atlas, "obst_castle", partial(gatehouse, 1), tappable=True)
-    with_snow(atlas, "obst_castle_2", partial(gatehouse, 2), tappable=True)
-    with_snow(atlas, "obst_castle_3", partial(gatehouse, 3))
+def add_sprites(atlas):
+    atlas.add("obst_castle", partial(gatehouse, 1), tappable=True)
+    atlas.add("obst_castle_2", partial(gatehouse, 2), tappable=True)
+    atlas.add("obst_castle_3", partial(gatehouse, 3))
     for strength in (3, 2, 1):
         with_snow(atlas, f"obst_gate_{strength}", partial(gate, strength), tappable=True)
         atlas.add(f"obst_enemybase0{strength}", partial(beast_fort, strength), tappable=True)
@@ -346,7 +341,3 @@ def _atlas():
     atlas.animation("catapult/Work", catapult_shot, 12, 12, False, {11: "OnWorkEnd"}, ring=TAPPABLE_RING)
     atlas.add("fireman_cage", cage, tappable=True)
     atlas.alias("obst_humanwarrior", "fireman_cage")
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -9,7 +9,6 @@ from kit.canvas import Canvas
 from kit.color import BONE, DARK_WOOD, GOLD, LEAF, LIME, ORANGE, RED, TEAL, WHITE, WOOD, tone
 from kit.materials import pole
 from kit.shapes import corner, ellipse, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles import piles
 from sprites.obstacles.props import (
     HOLLOW,
@@ -273,8 +272,7 @@ def echoes(phase):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("obstacles_tinkering")
+def add_sprites(atlas):
     waiting = {
         "obst_wires": wires,
         "obst_switch": lever,
@@ -292,7 +290,3 @@ def _atlas():
     atlas.animation("obst_bulb_idle", lamp_fireflies, 10, 7)
     atlas.add("obst_repeater_4", partial(echo_horn, 4))
     atlas.animation("obst_repeater_4_work", echoes, 8, 8)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -7,7 +7,6 @@ from kit.canvas import Canvas
 from kit.color import BONE, DARK_WOOD, GOLD, LEAF, ORANGE, RED, STRAW, TEAL, WATER, WHITE, WOOD, blend, tone
 from kit.materials import pole
 from kit.shapes import box, corner, ellipse, leaf, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles import piles
 from sprites.obstacles.props import (
     HOLLOW,
@@ -355,11 +354,8 @@ def pool_water(phase):
     return canvas
 
 
-def _atlas():
-    atlas = Atlas("obstacles_village")
+def add_sprites(atlas):
     waiting = {
-        "obst_drums": drums,
-        "obst_table": table,
         "obst_totem": totem,
         "obst_paint": partial(cave_painting, 0),
         "obst_paint_remove": partial(cave_painting, 1),
@@ -369,6 +365,8 @@ def _atlas():
     }
     for name, draw in waiting.items():
         with_snow(atlas, name, draw, tappable=True)
+    atlas.add("obst_drums", drums, tappable=True)
+    atlas.add("obst_table", table, tappable=True)
     atlas.add("obst_spring", spring, tappable=True)
     atlas.animation("obst_spring_idle", spring_drops, 8, 10)
     atlas.add("obst_table_final", partial(table, laid=True))
@@ -376,7 +374,3 @@ def _atlas():
     with_snow(atlas, "obst_paint_all", partial(cave_painting, 2))
     with_snow(atlas, "pool", partial(pool, 2))
     atlas.animation("pool_work", pool_water, 8, 10)
-    return atlas
-
-
-TARGETS = [_atlas()]

@@ -9,7 +9,6 @@ from kit.canvas import Canvas
 from kit.color import CUT_WOOD, DARK_WOOD, DEEP_LEAF, LEAF, LIME, SNOW, WHITE, tone
 from kit.materials import log, pole
 from kit.shapes import ellipse, leaf, moved, patch, stroke, tube
-from pipeline.atlas import Atlas
 from sprites.obstacles.props import (
     ball,
     grounded,
@@ -265,8 +264,7 @@ def _duckboards(canvas, radius):
         plank(canvas, (x, -22), (x + canvas.rng.uniform(-2, 2), 20), 17)
 
 
-def _atlas():
-    atlas = Atlas("obstacles_wilds")
+def add_sprites(atlas):
     for size in (1, 2, 3):
         with_snow(atlas, f"obst_stone0{size}", partial(stones, size), tappable=True)
         with_snow(atlas, f"obst_wood0{size}", partial(fallen_wood, size), tappable=True)
@@ -279,7 +277,3 @@ def _atlas():
     for side, name in ((-1, "obst_wood00_left"), (1, "obst_wood00_right")):
         with_snow(atlas, name, partial(uprooted_tree, side), tappable=True)
         with_snow(atlas, f"{name}_destr", partial(uprooted_tree, side, cleared=True))
-    return atlas
-
-
-TARGETS = [_atlas()]
