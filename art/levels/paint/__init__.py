@@ -1,0 +1,1 @@
+"""The layers of a backdrop, each painted from the level's terrain."""

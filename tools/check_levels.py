@@ -1,0 +1,402 @@
+#!/usr/bin/env python3
+"""Checks the action table and the level files against what the game's rules demand of them."""
+
+import argparse
+import json
+import math
+import sys
+from collections import Counter
+from dataclasses import dataclass
+from itertools import combinations
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "art"))
+
+from levels import kinds
+from levels.codes import RESOURCES, TASKS
+
+CREW = ["jester", "worker", "shaman", "warden"]
+GOODS = RESOURCES[:4]
+HOMES = {"house": "worker", "wardens": "warden", "shaman": "shaman", "jester": "jester"}
+TASK_NAMES = {number: name for name, (number, _) in TASKS.items()}
+
+MAX_TASKS = 4
+MAX_OVERLAP = 0.15  # The share of the smaller picture's box that two things may have in common.
+MAX_BRIDGE_SLANT = 0.3
+ROAD_CLEARANCE = 45  # Units from a building's middle to any road that is not its own.
+
+# Rows that must be worked by exactly this one member of the crew.
+SOLE_CREW = {
+    "warden": ["kill_monster01", *(f"remove_enemy_{beast}" for beast in kinds.BEASTS)],
+    "jester": ["speedup_production"],
+    "shaman": ["remove_gate", "remove_enemybase03", "remove_enemybase02", "remove_trouvaille"],
+    "worker": ["remove_bonfire"],
+}
+WARDEN_ROWS = ("remove_", "kill_")
+
+
+@dataclass
+class Action:
+    crew: Counter
+    cost: Counter
+    seconds: int
+    reward: Counter
+
+
+def read_table(path):
+    table = {}
+    for line in path.read_text().splitlines()[1:]:
+        name, *cells = line.split("\t")
+        numbers = [int(cell) for cell in cells]
+        crew, cost, reward = zip(CREW, numbers[:4]), zip(GOODS, numbers[4:8]), zip(GOODS, numbers[9:])
+        crew, cost, reward = (+Counter(dict(pairs)) for pairs in (crew, cost, reward))
+        table[name.removeprefix("act_")] = Action(crew, cost, numbers[8], reward)
+    return table
+
+
+def table_faults(table):
+    for name in sorted({kind.row for kind in kinds.KINDS.values() if kind.row} - set(table)):
+        yield f"there is no row for {name}"
+    for member, names in SOLE_CREW.items():
+        for name in names:
+            if name not in table or table[name].crew != {member: 1}:
+                yield f"{name} must take exactly one {member}"
+    for name, action in table.items():
+        if not action.crew:
+            yield f"{name} needs a crew"
+        if action.reward and name.startswith("build_"):
+            yield f"the reward of {name} would never be paid"
+        if action.crew["warden"] and not name.startswith(WARDEN_ROWS):
+            yield f"{name}: wardens finish only removals"
+        if action.crew["shaman"] and (name.startswith("gather_") or not action.seconds):
+            yield f"{name}: shamans take no piles and need a time"
+
+
+class Thing:
+    def __init__(self, record):
+        self.id = record["id"]
+        self.kind = kinds.BY_NUMBER[record["type"]]
+        self.name = self.kind.name
+        self.node = record["object_pointId"]
+        self.at = (record["pos_x"], record["pos_y"])
+        self.first, self.second, self.marked = (record[f"additionalInfo_{i}"] for i in (1, 2, 3))
+        self.spawn = record.get("spawnPoint")
+        self.built = kinds.KINDS[kinds.PLOTS[self.first]] if self.name == "plot" else self.kind
+        self.is_hidden = self.name == "bonfire" and abs(self.first) != 2
+
+    def __str__(self):
+        return f"{self.name} {self.id} at {self.at[0]},{self.at[1]}"
+
+    @property
+    def rows(self):
+        """The jobs that clear, build or restore it, in order."""
+        if self.name == "lily" and self.first:
+            return ["kill_kraken"]
+        if self.name == "catapult":
+            return ["build_catapult"]
+        if self.name == "castlegate":
+            return ["build_castle"] * self.first + ["remove_castle"]
+        if self.name in ("well", *kinds.FARMS):
+            return [self.kind.row] * self.first
+        stands = self.kind.family in (*HOMES, *kinds.PRODUCTS) or (self.name == "altar" and self.first)
+        return [] if stands or not self.built.row else [self.built.row] * self.kind.stages
+
+
+class Level:
+    def __init__(self, description):
+        self.description = description
+        self.start = description["start_condition"]
+        self.things = [Thing(record) for record in description["objects"]]
+        self.places = {point["id"]: (point["pos_x"], point["pos_y"]) for point in description["path_points"]}
+        self.joints = [(joint["point_id01"], joint["point_id02"]) for joint in description["path_joints"]]
+        self.neighbours = {node: [] for node in self.places}
+        for first, second in self.joints:
+            self.neighbours[first].append(second)
+            self.neighbours[second].append(first)
+
+    def named(self, *names):
+        return [thing for thing in self.things if thing.name in names]
+
+    def beside(self, thing, *names):
+        return [other for other in self.named(*names) if other.node in self.neighbours[thing.node]]
+
+    def top_grade(self, thing):
+        """The grade to which a building can be raised."""
+        grade = int(thing.built.name[-1]) if thing.built.name[-1].isdigit() else 1
+        return max(grade, self.start.get(kinds.UPGRADE_KEYS.get(thing.built.family), 1))
+
+    def box(self, thing):
+        """The room that its picture takes when it has grown as far as it may."""
+        kind = thing.built
+        if kind.family in kinds.UPGRADE_KEYS:
+            kind = kinds.KINDS[f"{kind.family}{self.top_grade(thing)}"]
+        return kind.box(*thing.at, turned=kind.family == "bridge" and thing.first != 0)
+
+    def flood(self, starts, closed):
+        """The nodes that can be walked to; a closed one can be reached but not passed."""
+        reached, pending = set(starts), list(starts)
+        while pending:
+            for node in self.neighbours[pending.pop()]:
+                if node not in reached:
+                    reached.add(node)
+                    pending += [node] * (node not in closed)
+        return reached
+
+
+def graph_faults(level):
+    for what, ids in (("id", [t.id for t in level.things]), ("node", [t.node for t in level.things])):
+        yield from (f"two things share the {what} {key}" for key, n in Counter(ids).items() if n > 1)
+    for thing in level.things:
+        if thing.built.family in (*kinds.PRODUCTS, "altar") and len(level.neighbours[thing.node]) != 1:
+            yield f"{thing} must stand on a dead end, since its pile blocks the node"
+        if thing.name in ("portal", "cableway") and len(level.beside(thing, thing.name)) != 1:
+            yield f"{thing} needs exactly one partner on the next node"
+        elif thing.name == "cableway":
+            (partner,) = level.beside(thing, "cableway")
+            if partner.first != thing.first or {thing.second, partner.second} != {0, 1}:
+                yield f"{thing} and its partner must share a key, and one must be the near station"
+        if thing.name == "catapult":
+            targets = level.beside(thing, *kinds.SIEGE_TARGETS)
+            if len(targets) != 1 or level.things.index(targets[0]) > level.things.index(thing):
+                yield f"{thing} must neighbour one target and follow it in the file"
+            if thing.first != 1:
+                yield f"{thing} must start broken"
+        if thing.name in kinds.SIEGE_TARGETS and not level.beside(thing, "catapult"):
+            yield f"{thing} has no catapult on the next node"
+        if thing.name in ("bridge1", "bridge4") and thing.second:
+            yield f"{thing} has no stages"
+        if (
+            thing.name in ("hive", "bees")
+            and sum(t.second == thing.second for t in level.named(thing.name)) > 1
+        ):
+            yield f"{thing} shares its number with another"
+
+
+def layout_faults(level):
+    left, bottom, right, top = kinds.SAFE_AREA
+    boxes = [(thing, level.box(thing)) for thing in level.things if not thing.is_hidden]
+    for thing in level.things:
+        if thing.built.family in kinds.PRODUCTS:
+            spawn = thing.spawn or {"x": 0, "y": 0}
+            pile = kinds.KINDS["wood"].box(thing.at[0] + spawn["x"], thing.at[1] + spawn["y"])
+            boxes.append((f"the pile of {thing}", pile))
+    for what, box in boxes:
+        if (beyond := max(left - box[0], bottom - box[1], box[2] - right, box[3] - top)) > 0:
+            yield f"{what} reaches {beyond:.0f} units out of the safe area"
+    for (first, one), (second, other) in combinations(boxes, 2):
+        common = (*map(max, one[:2], other[:2]), *map(min, one[2:], other[2:]))
+        if _area(common) > MAX_OVERLAP * min(_area(one), _area(other)) and second != f"the pile of {first}":
+            yield f"{first} overlaps {second}"
+
+    leaps = {thing.node for thing in level.named("portal", "cableway")}
+    roads = [[level.places[node] for node in joint] for joint in level.joints if not leaps.issuperset(joint)]
+    for thing in level.things:
+        middle = (thing.at[0], thing.at[1] + 20)
+        if thing.kind.family == "bridge":
+            offsets = [
+                sorted(abs(a - b) for a, b in zip(level.places[n], thing.at))
+                for n in level.neighbours[thing.node]
+            ]
+            if any(aside > MAX_BRIDGE_SLANT * ahead for aside, ahead in offsets):
+                yield f"the road must cross {thing} straight across or straight up the screen"
+        if thing.kind.stance == kinds.BUILDING:
+            if any(_distance_to_road(middle, *road) < ROAD_CLEARANCE for road in roads):
+                yield f"a road runs through {thing}: come to it from below or from the side"
+
+
+def _area(box):
+    return max(0, box[2] - box[0]) * max(0, box[3] - box[1])
+
+
+def _distance_to_road(point, start, end):
+    point, start, end = (complex(*place) for place in (point, start, end))
+    share = ((point - start) / (end - start)).real if end != start else 0
+    return abs(start + (end - start) * min(1, max(0, share)) - point)
+
+
+class Progress:
+    """How far the crew can get if goods are no object: which things get done, and who can reach them."""
+
+    def __init__(self, level, table):
+        self.level, self.table = level, table
+        self.done = {thing for thing in level.things if not thing.rows and thing.kind.stance != kinds.BLOCKER}
+        self.done |= {thing for thing in level.things if thing.is_hidden}
+        while True:
+            self._survey()
+            ready = {thing for thing in level.things if thing not in self.done and self._can_finish(thing)}
+            if not ready:
+                break
+            self.done |= ready
+
+    def crew_at(self, node):
+        crew = Counter()
+        for home, reach in self._reach.items():
+            crew[HOMES[home.built.family]] += self.level.top_grade(home) * (node in reach)
+        crew["warden"] = min(crew["warden"], self._wardens)
+        return crew
+
+    def _survey(self):
+        level = self.level
+        closed = {t.node for t in level.things if t.kind.stance == kinds.BLOCKER and t not in self.done}
+        homes = [thing for thing in self.done if thing.built.family in HOMES]
+        self._reach = {home: level.flood([home.node], closed) for home in homes}
+        lodged = set().union(*(self._reach[home] for home in homes if home.built.family == "wardens"))
+        sources = ["cage", *kinds.BEASTS] if self.done.intersection(level.named("pool")) else ["cage"]
+        self._wardens = sum(thing in self.done and thing.node in lodged for thing in level.named(*sources))
+        for market in level.named("market"):
+            if market.second // 1000 == RESOURCES.index("warden") and self.crew_at(market.node)["worker"]:
+                self._wardens = math.inf
+
+    def _can_finish(self, thing):
+        level = self.level
+        if thing.name == "bees":
+            return any(hive in self.done and hive.second == thing.second for hive in level.named("hive"))
+        if thing.name in ("portal", "cableway"):
+            if self.done.intersection(level.beside(thing, thing.name)):
+                return True
+            if thing.name == "cableway" and thing.second:
+                return False
+        if thing.name == "fire":
+            if not any(w in self.done and self.crew_at(w.node)["warden"] for w in level.named("well")):
+                return False
+        node = thing.node
+        if thing.name in kinds.SIEGE_TARGETS:
+            catapults = [catapult for catapult in level.beside(thing, "catapult") if catapult in self.done]
+            if not catapults:
+                return False
+            node = catapults[0].node
+        return bool(thing.rows) and all(not self.table[row].crew - self.crew_at(node) for row in thing.rows)
+
+
+def progress_faults(level, progress):
+    for thing in level.things:
+        if thing.name == "trex" or thing.is_hidden:
+            continue
+        if thing not in progress.done:
+            crew = ", ".join(
+                f"{n} {who}" for row in thing.rows[:1] for who, n in progress.table[row].crew.items()
+            )
+            yield f"{thing} can never be done (it takes {crew or 'its hive'})"
+        elif thing.built.family not in HOMES and not +progress.crew_at(thing.node):
+            yield f"nobody can reach {thing}"
+    roamers = {enemy["objectType"] for enemy in level.description["enemies"]} - {kinds.ROAMERS["chest"]}
+    if roamers and not any(progress.crew_at(node)["warden"] for node in level.places):
+        yield "there is no warden to drive the enemies off"
+
+
+def patrol_faults(level):
+    """A patrol has to be open by the time its enemy appears."""
+    for enemy in level.description["enemies"]:
+        stops = [point["globalPathPoint_id"] for point in enemy["path"]["points"]]
+        gone = {entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"]}
+        closed = {t.node for t in level.things if t.kind.stance == kinds.BLOCKER and t.id not in gone}
+        if len(stops) < 2:
+            yield f"enemy {enemy['id']} needs at least two stops"
+        elif enemy["objectType"] == kinds.ROAMERS["snatcher"] and stops[0] == stops[-1]:
+            yield f"enemy {enemy['id']}: a snatcher on a closed loop never gives its pile up"
+        for start, end in zip(stops, stops[1:]):
+            if end not in level.flood([start], closed):
+                ends = f"{level.places[start]} to {level.places[end]}"
+                yield f"enemy {enemy['id']} is blocked from {ends}: let it come after what is in the way"
+
+
+def task_faults(level):
+    tasks = level.description["level_tasks"]
+    if not 1 <= len(tasks) <= MAX_TASKS:
+        yield f"a level has 1 to {MAX_TASKS} tasks"
+    for task in tasks:
+        name = TASK_NAMES.get(task["task_type"])
+        if not name:
+            yield f"task kind {task['task_type']} counts nothing or has no text"
+        elif TASKS[name][1] and (found := _countable(level, TASKS[name][1].split())) < task["task_amount"]:
+            yield f"{name} asks for {task['task_amount']}, but only {found} can count"
+    limits = [level.description["end_condition"][f"end_condition_amount0{stars}"] for stars in (3, 2, 1)]
+    if not 0 < limits[0] < limits[1] < limits[2]:
+        yield "the star times must rise"
+
+
+def _countable(level, names):
+    if names == ["snatcher"]:
+        return sum(enemy["objectType"] == kinds.ROAMERS["snatcher"] for enemy in level.description["enemies"])
+    wanted = kinds.KINDS[names[0]]
+    if wanted.family in (*HOMES, *kinds.PRODUCTS):
+        family = [thing for thing in level.things if thing.built.family == wanted.family]
+        grade = int(wanted.name[-1]) if wanted.name[-1].isdigit() else 1
+        able = [
+            thing
+            for thing in family
+            if (thing.name == "plot" or thing.kind.number < wanted.number) and level.top_grade(thing) >= grade
+        ]
+    else:
+        family = level.named(*names)
+        able = [thing for thing in family if thing.rows and not thing.is_hidden]
+    if any(thing.marked for thing in family):
+        return sum(thing.marked for thing in able)
+    return len(able) // 2 if wanted.name == "portal" else len(able)
+
+
+def budget(level, table):
+    """What doing everything once costs, what lies about, and which goods never run out."""
+    cost, supply = Counter(), Counter({good: level.start[good] for good in GOODS})
+    for thing in level.things:
+        is_second_of_pair = thing.name in ("portal", "cableway") and any(
+            other.id < thing.id for other in level.beside(thing, thing.name)
+        )
+        for row in [] if thing.is_hidden or is_second_of_pair else thing.rows:
+            cost += table[row].cost
+            supply += Counter({good: n * table[row].crew.total() for good, n in table[row].reward.items()})
+    endless = {kinds.PRODUCTS.get(thing.built.family) for thing in level.things}
+    endless |= {"food" for _ in level.named(*kinds.FARMS)}
+    for altar in level.named("altar"):
+        endless |= {GOODS[4 - int(digit)] for digit in str(altar.second)[5:]}
+    for market in level.named("market") * len(GOODS):
+        if RESOURCES[market.first // 1000] in endless:
+            endless.add(RESOURCES[market.second // 1000])
+    return cost, supply, endless
+
+
+def supply_faults(level, table):
+    cost, supply, endless = budget(level, table)
+    for task in level.description["level_tasks"]:
+        name = TASK_NAMES.get(task["task_type"], "")
+        good = name.removeprefix("gather_")
+        if good in GOODS and good not in endless and supply[good] < task["task_amount"]:
+            yield f"there is not enough {good} to gather"
+
+
+def level_faults(level, table):
+    yield from graph_faults(level)
+    yield from layout_faults(level)
+    yield from progress_faults(level, Progress(level, table))
+    yield from patrol_faults(level)
+    yield from task_faults(level)
+    yield from supply_faults(level, table)
+
+
+def _budget_line(level, table):
+    cost, supply, endless = budget(level, table)
+    goods = (f"{good} {cost[good]}/{supply[good]}{'+' * (good in endless)}" for good in GOODS)
+    return f"{len(level.things)} things; cost of all/at hand (+ is renewable): {', '.join(goods)}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("levels", nargs="*", type=Path, help="level files (default: all of assets/Levels)")
+    parser.add_argument("--budget", action="store_true", help="also say what each level costs and holds")
+    options = parser.parse_args()
+
+    table = read_table(ROOT / "assets/Config/config.tsv")
+    faults = [f"config.tsv: {fault}" for fault in table_faults(table)]
+    paths = options.levels or sorted((ROOT / "assets/Levels").glob("level_*.txt"))
+    for path in paths:
+        level = Level(json.loads(path.read_text()))
+        faults += [f"{path.stem}: {fault}" for fault in level_faults(level, table)]
+        if options.budget:
+            print(f"{path.stem}: {_budget_line(level, table)}")
+    print("\n".join([*faults, f"{len(paths)} levels checked, {len(faults)} faults."]))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
