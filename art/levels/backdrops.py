@@ -16,7 +16,7 @@ from pipeline import ASSETS
 from pipeline.target import Target, save_image
 
 _MASK_SIZE = (171, 96)
-_QUALITY = 80
+_QUALITY = 85
 
 
 def paint(level):
@@ -48,8 +48,12 @@ def _paint_light(easel):
     easel.wash(haze, (smoothstep(-1.5, 1.5, easel.noise(420, 3)) * (1 - shade) + beams) * strength)
 
 
+def backdrop_name(source):
+    return f"Backdrops/{source.stem}"
+
+
 def _target(source):
-    name = f"Backdrops/{source.stem}"
+    name = backdrop_name(source)
 
     def make():
         backdrop, mask = paint(read_level(source))

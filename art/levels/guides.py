@@ -2,6 +2,7 @@
 
 from PIL import Image, ImageDraw
 
+from levels.backdrops import backdrop_name
 from levels.codes import TASKS
 from levels.scatter import decorations
 from levels.scene import Scene
@@ -11,12 +12,15 @@ from pipeline.target import Target, save_image
 
 _SIZE = (800, 450)
 _VIEW = (-1140, 666, 1140, -616)  # Left, top, right and bottom, in units.
-_QUALITY = 68
+_QUALITY = 56
+_ATLASES = ["beasts", "buildings_*", "decorations_*", "obstacles_*", "piles"]
 
 
 class _Guide(Target):
     def __init__(self, source):
-        super().__init__(f"Guides/{source.stem}", [f"Guides/{source.stem}.webp"], None, [Untuned(source)])
+        name = f"Guides/{source.stem}"
+        atlases = [file for pattern in _ATLASES for file in ASSETS.glob(f"Atlases/{pattern}.json")]
+        super().__init__(name, [f"{name}.webp"], None, [Untuned(source), *atlases])
         self._source = source
 
     def steps(self):
@@ -25,15 +29,15 @@ class _Guide(Target):
     def finish(self, results):
         """Runs in turn with the other targets' ends, so the backdrop is painted by now."""
         level = read_level(self._source)
-        scene = Scene(Image.open(ASSETS / f"Backdrops/{self._source.stem}.webp"), level.land == "snow")
+        scene = Scene(Image.open(ASSETS / f"{backdrop_name(self._source)}.webp"), level.land == "snow")
         scene.populate(level, decorations(level))
-        for thing in task_things(level):
+        for thing in _task_things(level):
             _ring(scene, thing)
         view = (*scene.pixel(*_VIEW[:2]), *scene.pixel(*_VIEW[2:]))
         save_image(scene.image.resize(_SIZE, Image.LANCZOS, view).convert("RGB"), self.outputs[0], _QUALITY)
 
 
-def task_things(level):
+def _task_things(level):
     """The things that the tasks are about: of each task's kinds the marked ones, or else all."""
     found = [thing for thing in level.things if thing.marked]
     for name, _ in level.tasks:

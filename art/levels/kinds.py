@@ -134,6 +134,7 @@ PLOTS = ["quarry1", "mill1", "house1", "mine1", "jester", "wardens1", "sawmill1"
 PRODUCTS = {"mill": "food", "sawmill": "wood", "quarry": "stone", "mine": "gem"}
 FARMS = ["berries", "corn", "grapes", "pumpkins"]
 BEASTS = ["bird", "wolf", "lion", "snake"]
+SPANS = ["bridge", "lily"]  # Families that carry a road over water.
 SIEGE_TARGETS = ["gate", "enemybase"]
 
 # The chest is no map object, so its patrol is stored as that of an enemy of no kind.

@@ -74,9 +74,9 @@ def _integers(thing):
     if thing.kind.family == "bridge":
         return thing.is_turned, 0
     if name == "liana":
-        return _side(thing, default=_road_rises(thing)), 0
+        return _side(thing, default=_road_falls(thing)), 0
     if name == "trunk":
-        return not _side(thing, default=_road_rises(thing)), 0
+        return not _side(thing, default=_road_falls(thing)), 0
     return name in ("catapult", "castlegate", "portal") or "kraken" in words, 0
 
 
@@ -88,7 +88,7 @@ def _planned(thing):
 
 
 def _offer(thing):
-    amount = rf"(\d+)({'|'.join(RESOURCES)})s?"
+    amount = r"(\d+)(food|wood|stone|gem|warden)s?"
     match = re.fullmatch(f"{amount}>{amount}", "".join(thing.words))
     if not match:
         raise SourceError(f"the market at {thing.node.at} needs an offer, as in market:3food>2wood")
@@ -111,7 +111,7 @@ def _road_comes_from_right(thing):
     return bool(thing.node.neighbours) and thing.node.neighbours[0].x > thing.node.x
 
 
-def _road_rises(thing):
-    """Whether the road climbs toward the right of the screen."""
+def _road_falls(thing):
+    """Whether the road drops toward the right of the screen, so that what leans right lies across it."""
     ends = [thing.node, *thing.node.neighbours][-2:]
-    return (ends[-1].x - ends[0].x) * (ends[-1].y - ends[0].y) >= 0
+    return (ends[-1].x - ends[0].x) * (ends[-1].y - ends[0].y) < 0

@@ -20,6 +20,7 @@ class _Flora:
     shrubs: str
     ground: str
     afloat: str
+    lushness: float = 1  # The share of the giants and the thickets that this land bears.
 
 
 def _numbered(stem, numbers):
@@ -43,14 +44,16 @@ _FLORA = {
         "dl_bush01 bush_01_yellow bush_01_yellow",
         "bush_02_yellow bush_02_yellow bush_02_yellow flowers_bush_6 flowers_bush_8 stone_2",
         "water_stone_3 water_stone_2 water_lily_1 water_lily_3",
+        0.55,
     ),
     "desert": _Flora(
-        "mount_2 mount_2 dl_palm02 dl_palm02 rock3",
+        "mount_2 mount_2 dl_palm02 rock3",
         "dl_cactus01 dl_cactus01 dl_palm01",
-        "bush_05",
+        "dl_cactus02 bush_05",
         "dl_cactus02 dl_bush01",
         "dl_cactus03 bush_02_yellow bush_02_yellow stone_2",
         "water_stone_3",
+        0.45,
     ),
     "steppe": _Flora(
         "el_2 el_2 sosna_1 sosna_2 iva_2 iva_2 fir_tree mount_3",
@@ -59,6 +62,7 @@ _FLORA = {
         "bush_01_red bush_01_yellow bush_07",
         "bush_02_yellow bush_02_yellow flowers_bush_7 flowers_bush_5 stone_3",
         "water_stone_1 water_stone_2",
+        0.75,
     ),
     "snow": _Flora(
         "el_2 el_2 fir_tree fir_tree sosna_1 sosna_2 mount_3",
@@ -67,6 +71,7 @@ _FLORA = {
         "bush_07 bush_01_blue",
         "bush_02_blue bush_02_blue bush_07 stone_3",
         "water_stone_4",
+        0.7,
     ),
     "thaw": _Flora(
         "el_2 fir_tree sosna_1 iva_1 mount_3",
@@ -91,6 +96,7 @@ _FLORA = {
         "bush_01_blue mushroom01 mushroom02 tentacles_01",
         "mushroom01 mushroom02 bush_02_blue bush_02_blue stone_5",
         "water_stone_4",
+        0.75,
     ),
 }
 
@@ -113,9 +119,9 @@ _PASSES = [
     _Pass("trees", 230, 270, 170, 8, (0.15, 0.9)),
     _Pass("trees", 230, 270, 260, 3, (0, 0.15)),
     _Pass("shrubs", 170, 125, 100, 40, (0.2, 1)),
-    _Pass("shrubs", 170, 125, 150, 7, (0, 0.2)),
+    _Pass("shrubs", 170, 125, 160, 5, (0, 0.2)),
     _Pass("ground", 110, 80, 80, 30, (0.1, 0.9)),
-    _Pass("ground", 110, 80, 125, 20, (0, 0.1)),
+    _Pass("ground", 110, 80, 140, 14, (0, 0.1)),
 ]
 
 
@@ -129,14 +135,16 @@ def decorations(level):
         rng = np.random.default_rng([level.seed, layer])
         spots = _candidates(rng)
         spots = spots[_suits(terrain, busy, sowing, spots)]
-        _sow(placed, spots, getattr(flora, sowing.stature), sowing.gap, sowing.count * level.growth, rng)
+        lushness = flora.lushness if sowing.stature in ("giants", "thickets") else 1
+        count = sowing.count * level.growth * lushness
+        _sow(placed, spots, getattr(flora, sowing.stature), sowing.gap / lushness**0.4, count, rng)
 
     rng = np.random.default_rng([level.seed, len(_PASSES)])
     spots = _candidates(rng)
     if "water" in terrain.liquids and flora.afloat:
-        depth = -_sample(terrain, terrain.liquids["water"], spots)
-        calm = ~_sample(terrain, terrain.wall, spots) & ~_sample(terrain, terrain.wall, spots + (0, 70))
-        free = (_sample(terrain, terrain.road, spots) > 90) & (depth > 34) & (depth < 70) & calm
+        depth = -terrain.sample(terrain.liquids["water"], spots)
+        calm = ~terrain.sample(terrain.wall, spots) & ~terrain.sample(terrain.wall, spots + (0, 70))
+        free = (terrain.sample(terrain.road, spots) > 90) & (depth > 34) & (depth < 70) & calm
         _sow(placed, spots[free], flora.afloat, 170, 10, rng)
     return sorted(placed, key=lambda decoration: -decoration[2])
 
@@ -144,11 +152,6 @@ def decorations(level):
 def _candidates(rng):
     low, high = (-WORLD[0] / 2, -WORLD[1] / 2 - 150), (WORLD[0] / 2, WORLD[1] / 2 - 20)
     return rng.uniform(low, high, (_CANDIDATES, 2)).round()
-
-
-def _sample(terrain, field, spots):
-    columns, rows = terrain.pixel(*spots.T)
-    return field[rows.astype(int).clip(0, len(field) - 1), columns.astype(int).clip(0, field.shape[1] - 1)]
 
 
 def _busy_ground(terrain):
@@ -165,18 +168,18 @@ def _busy_ground(terrain):
 
 
 def _suits(terrain, busy, sowing, spots):
-    wildness = _sample(terrain, terrain.wild, spots)
+    wildness = terrain.sample(terrain.wild, spots)
     suits = (wildness >= sowing.wildness[0]) & (wildness <= sowing.wildness[1])
     for across in (-0.25, 0, 0.25):
         for up in (-22, 0, 14):
             foot = spots + (across * sowing.width, up)
-            suits &= (_sample(terrain, terrain.wet, foot) > 22) & ~_sample(terrain, terrain.wall, foot)
+            suits &= (terrain.sample(terrain.wet, foot) > 22) & ~terrain.sample(terrain.wall, foot)
     for across, up in [(u, v) for u in (-0.48, -0.24, 0, 0.24, 0.48) for v in np.linspace(-0.05, 1, 7)]:
         across *= 0.6 if up in (-0.05, 1) else 1
         crown = spots + (across * sowing.width, up * sowing.height)
-        suits &= ~_sample(terrain, busy, crown)
+        suits &= ~terrain.sample(busy, crown)
         if not across:
-            suits &= _sample(terrain, terrain.wet, crown) > 0
+            suits &= terrain.sample(terrain.wet, crown) > 0
     return suits
 
 
@@ -187,11 +190,14 @@ def _sow(placed, spots, names, gap, count, rng):
         return spots[np.hypot(spots[:, 0] - x, (spots[:, 1] - y) * 1.35) > gap]
 
     names = names.split()
+    liking = rng.dirichlet([2] * len(names))  # Each level favours other plants.
     for _, x, y in placed:
         spots = apart(spots, x, y)
     for _ in range(round(count)):
         if not len(spots):
             return
         x, y = map(int, spots[0])
-        placed.append((names[rng.integers(len(names))], x, y))
+        near = [name for name, u, v in placed if abs(u - x) + abs(v - y) < 2.2 * gap]
+        odds = liking * [0.3 ** near.count(name) for name in names]
+        placed.append((names[rng.choice(len(names), p=odds / odds.sum())], x, y))
         spots = apart(spots, x, y)

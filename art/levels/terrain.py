@@ -42,6 +42,13 @@ class Terrain:
     def pixel(self, x, y):
         return ((x + WORLD[0] / 2) / self.cell, (WORLD[1] / 2 - y) / self.cell)
 
+    def sample(self, field, spots):
+        """The field's value at each of an array of places."""
+        columns, rows = self.pixel(*spots.T)
+        return field[
+            rows.astype(int).clip(0, self.size[1] - 1), columns.astype(int).clip(0, self.size[0] - 1)
+        ]
+
     def oval(self, x, y, radius, squash=_SQUASH):
         return (np.hypot(self.x - x, (self.y - y) / squash) - radius) * 0.72
 
@@ -92,9 +99,9 @@ class Terrain:
         liquids = {}
         for feature in self._features("river", "lake"):
             if feature.shape == "river":
-                field = self._lines([spline(feature.points)]) - feature.size / 2
+                field = self._lines([spline(feature.points)]) - feature.size / 2 + self._meander()
             else:
-                field = self.area(feature)
+                field = self.area(feature) + self._meander()
             stuff = feature.stuff or _OWN_LIQUID.get(self.level.land, "water")
             liquids[stuff] = np.minimum(liquids.get(stuff, _FAR), field)
         land = np.minimum.reduce([self._nowhere(), *map(self.area, self._features("island"))])
@@ -102,6 +109,12 @@ class Terrain:
             stuff: ndimage.gaussian_filter(np.maximum(field, -land), 10 / self.cell)
             for stuff, field in liquids.items()
         }
+
+    def _meander(self):
+        """Makes the banks swell and narrow, except where a road comes to them."""
+        first, second = np.random.default_rng(self.level.seed).uniform(0, 2 * np.pi, 2)
+        swell = np.sin(self.x / 83 + self.y / 97 + first) + np.sin(self.x / 61 - self.y / 71 + second) * 0.7
+        return (swell * 12 - 3).astype("f4") * smoothstep(40, 170, self.road)
 
     def _high_ground(self, feature):
         """A cliff's line is its upper edge; the high ground reaches from there to the top of the map."""

@@ -5,14 +5,15 @@ import subprocess
 import sys
 from pathlib import Path
 
+import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from kit.color import rgb, tone
 from levels.backdrops import paint
 from levels.compiler import describe, write_description
+from levels.kinds import SAFE_AREA, SPANS
 from levels.objects import is_producer, spawn_point
 from levels.paint.looks import LIQUIDS, LOOKS
-from levels.kinds import SAFE_AREA
 from levels.scatter import decorations
 from levels.scene import Scene
 from levels.source import CAMPAIGN, SourceError, read_level
@@ -71,6 +72,19 @@ def _annotate(scene, level, missing):
         label(name, node.x, node.y + 12, "#7ff8ff")
 
 
+def _terrain_faults(level):
+    """What the checker cannot see, since a level file holds no terrain."""
+    terrain = Terrain(level, _PREVIEW_SIZE[0] // 6)
+    for thing in level.things:
+        spot = np.array([thing.at])
+        is_wet = terrain.sample(terrain.wet, spot)[0] < 0
+        if thing.kind.family in SPANS and not is_wet:
+            yield f"{thing.kind.name} {thing.id} crosses nothing"
+        elif thing.kind.family not in (*SPANS, "wharf", "fishnet") and not thing.is_hidden:
+            if is_wet or terrain.sample(terrain.wall, spot)[0]:
+                yield f"{thing.kind.name} {thing.id} stands in water or on a wall"
+
+
 def _preview(level, destination, painted, plain):
     backdrop = paint(level)[0] if painted else _sketch(level)
     scene = Scene(backdrop.resize(_PREVIEW_SIZE, Image.LANCZOS), level.land == "snow")
@@ -79,7 +93,7 @@ def _preview(level, destination, painted, plain):
         _annotate(scene, level, missing)
     destination.parent.mkdir(parents=True, exist_ok=True)
     scene.image.save(destination, compress_level=1)
-    print(destination)
+    print(destination, flush=True)
 
 
 def main():
@@ -102,6 +116,8 @@ def main():
             sys.exit(str(error))
         if not options.output:
             _preview(level, PREVIEWS / f"{source.stem}.png", options.paint, options.plain)
+            for fault in _terrain_faults(level):
+                print(f"{source.stem}: {fault}", flush=True)
     if not options.output:
         sys.exit(
             subprocess.call([sys.executable, ART.parent / "tools/check_levels.py", "--budget", *written])

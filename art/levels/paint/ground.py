@@ -17,6 +17,8 @@ def paint_ground(easel):
     easel.wash(look.sunlit, smoothstep(-0.5, 1.6, easel.broad) * 0.75)
     easel.wash(look.shaded, smoothstep(0.1, 1.7, easel.noise(240) * 0.6 - easel.broad * 0.7) * 0.7)
     _paint_accents(easel)
+    if look.surface != "dunes":  # A little warmer or cooler from one level to the next.
+        easel.pixels *= (1 + easel.rng.uniform(-1, 1) * np.array([0.09, 0.01, -0.08], "f4"))[:, None, None]
     {"grass": _paint_turf, "dunes": _paint_dunes, "slabs": _paint_bedrock}[look.surface](easel)
     easel.wash(look.sunlit, smoothstep(80, 0, easel.road) * 0.32)
     if easel.level.land in ("savanna", "desert") and "water" in easel.terrain.liquids:

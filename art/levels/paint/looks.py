@@ -31,10 +31,10 @@ LOOKS = {
         "#f0c674", "#fde3a0", "#dfa057", "#e89a5e", "#7c3428", "#cd8654", "#8fbb48", "#cf7448",
         ("#c9784a", "#d98f58", "#b96844"), (), "dunes", 160),
     "steppe": Look(
-        "#9db07a", "#cfce92", "#6f9678", "#a987a8", "#1f3d48", "#cdb48e", "#bfbba8", "#8b90a4",
+        "#a6bb74", "#dcd88e", "#6fa27c", "#c08ab4", "#1f3d48", "#cfa880", "#bfbba8", "#8b90a4",
         ("#4f7a62", "#8a6a4a", "#5f7f58"), ("#ffffff", "#d59cf0"), "grass", 2800),
     "snow": Look(
-        "#e2eefa", "#ffffff", "#b4cdee", "#c4e6f6", "#35508f", "#b5a8ae", "#f6fcff", "#7f9cc6",
+        "#e2eefa", "#ffffff", "#b4cdee", "#c4e6f6", "#35508f", "#bba79f", "#f6fcff", "#7f9cc6",
         ("#d3e4f8", "#c2d8f4", "#e2eefc"), (), "dunes", 0),
     "thaw": Look(
         "#86b85c", "#bdd674", "#5a9a66", "#f0f8ff", "#1b4448", "#bd9468", "#dfe8ea", "#8d92a2",

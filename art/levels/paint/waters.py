@@ -5,6 +5,7 @@ import numpy as np
 from kit.color import blend, rgb, tone
 from kit.shapes import ellipse
 from levels.curves import distances, point_at
+from levels.kinds import SPANS
 from levels.paint import marks
 from levels.paint.easel import on_easel, shifted
 from levels.paint.looks import LIQUIDS
@@ -12,7 +13,6 @@ from levels.terrain import smoothstep
 
 _BANK_HEIGHT = 17
 _STRIDE = 58  # From one stepping stone to the next.
-_SPANS = ("bridge", "lily")  # Families that carry the road over the water themselves.
 
 
 def paint_waters(easel):
@@ -73,25 +73,27 @@ def _paint_cracks(easel, edge, surface):
 
 
 def _paint_chasm(easel, shore):
-    """The far wall shows as tiers of rock that sink into the dark."""
+    """Tiers of rock that step down into the dark. The near wall is hidden behind its own brink."""
     look, rng = easel.look, easel.rng
+    shore = shore + easel.fine * 3 + easel.grain * 1.5
     hole = smoothstep(1, -1, shore)
-    easel.wash(tone(look.rock, 0.15), smoothstep(15, 12, shore + easel.grain * 2) * 0.8)
-    easel.wash(tone(look.rock, -0.8), smoothstep(4, 2, shore))
-    brink = easel.spaced_spots((abs(shore) < 2) & (shifted(shore, 0, -12) < shore + 4), 36)
-    with easel.pen(hole) as pen:
-        for drop, shade in ((190, -0.5), (96, -0.1)):
-            for x, y in brink[::-1]:
-                color = tone(look.rock, shade + rng.uniform(-0.1, 0.1))
-                marks.crag(pen, rng, x, y + drop * rng.uniform(0.8, 1.1), rng.uniform(52, 76), 140, color)
-    depth = sum(smoothstep(12, -22, shifted(shore, 0, drop)) for drop in range(10, 190, 20)) / 9
-    easel.wash(blend(look.gloom, "#0c0618", 0.65), hole * smoothstep(0, 0.95, depth) * 0.97)
+    dark = blend(look.gloom, "#140a28", 0.75)
+    easel.wash(tone(look.rock, 0.25), smoothstep(17, 14, shore + easel.grain * 2) * 0.8)
+    easel.wash(dark, smoothstep(4, 2, shore))
+    facing = shifted(shore, 0, -12) < shore + 5
+    for inset, drop, gloom in ((40, 230, 0.74), (22, 160, 0.48), (2, 92, 0.12)):
+        with easel.pen(hole) as pen:
+            for x, y in easel.spaced_spots((abs(shore + inset) < 2) & facing, 42):
+                color = blend(tone(look.rock, rng.uniform(-0.15, 0.1)), dark, gloom)
+                marks.crag(pen, rng, x, y + drop * rng.uniform(0.85, 1.1), rng.uniform(42, 66), 116, color)
+    easel.wash(dark, hole * smoothstep(-8, -70, shifted(shore, 0, 40)) * 0.7)
+    easel.wash(tone(look.rock, -0.8), smoothstep(4, 1.5, abs(shore)))
 
 
 def paint_fords(easel):
     """Stepping stones wherever a road meets water that no bridge spans."""
     easel.begin("fords")
-    spans = [thing for thing in easel.level.things if thing.kind.family in _SPANS]
+    spans = [thing for thing in easel.level.things if thing.kind.family in SPANS]
     taken = [(on_easel(*thing.at), thing.kind.width * 0.55) for thing in spans]
     stones = []
     for first, second in easel.level.roads:

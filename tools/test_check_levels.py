@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The level checker must find the faults that make a level unwinnable, and pass their mended twins."""
+
+import unittest
+from collections import Counter
+
+import check_levels
+from levels.codes import TASKS
+from levels.kinds import KINDS
+
+TABLE = check_levels.read_table(check_levels.ROOT / "assets/Config/config.tsv")
+
+
+def faults(road, task="gather_food", spacing=250):
+    """The faults of a level that is one straight road of things, each written as name[:first[:second]]."""
+    points, objects = [], []
+    for node, word in enumerate(road.split()):
+        name, first, second, *_ = [*word.split(":"), 0, 0]
+        place = {"pos_x": -870 + node * spacing, "pos_y": 0}
+        points.append({"id": node, **place})
+        integers = {"additionalInfo_1": int(first), "additionalInfo_2": int(second), "additionalInfo_3": 0}
+        objects.append({"id": node, "type": KINDS[name].number, "object_pointId": node, **place, **integers})
+        objects[-1]["pos_y"] = 62 * (KINDS[name].stance == "building")
+    description = {
+        "start_condition": {"food": 9, "wood": 0, "stone": 0, "gem": 0},
+        "end_condition": {f"end_condition_amount0{stars}": 400 - 100 * stars for stars in (1, 2, 3)},
+        "level_tasks": [{"task_type": TASKS[task][0], "task_amount": 1}],
+        "path_points": points,
+        "path_joints": [{"point_id01": node - 1, "point_id02": node} for node in range(1, len(points))],
+        "objects": objects,
+        "enemies": [],
+    }
+    return "\n".join(check_levels.level_faults(check_levels.Level(description), TABLE))
+
+
+class CheckerTest(unittest.TestCase):
+    def test_finds_each_fault_and_passes_its_mended_twin(self):
+        cases = [
+            ("house1 rock3", "house2 rock3", "takes 2 worker"),
+            ("house1 mill1 food", "house1 food mill1", "dead end"),
+            ("house1 bees:0:1 hive:0:1", "house1 hive:0:1 bees:0:1", "bees 1"),
+            ("shaman cage snake wardens1", "shaman cage wardens1 snake", "snake 2"),
+            ("shaman cage wardens1 fire well", "shaman cage wardens1 well fire", "fire 3"),
+            ("shaman portal food portal", "shaman portal portal", "partner"),
+            ("house2 cableway:2:1 cableway:2:0", "house2 cableway:2:0 cableway:2:1", "cableway 1"),
+        ]
+        for broken, mended, fault in cases:
+            with self.subTest(broken):
+                self.assertIn(fault, faults(broken))
+                self.assertEqual("", faults(mended))
+
+    def test_counts_only_what_counts_toward_a_task(self):
+        self.assertIn("only 0 can count", faults("house1 trunk", "remove_wood"))
+        self.assertIn("only 0 can count", faults("house1 mill1", "build_mill01"))
+        self.assertEqual("", faults("house1 plot:1", "build_mill01"))
+
+    def test_finds_what_cannot_be_tapped(self):
+        self.assertIn("overlaps", faults("house1 food food", spacing=50))
+        self.assertIn("safe area", faults("house1 food", spacing=1900))
+
+    def test_finds_a_wrong_crew_in_the_table(self):
+        table = {**TABLE, "remove_gate": check_levels.Action(Counter(worker=1), Counter(), 3, Counter())}
+        self.assertEqual(["remove_gate must take exactly one shaman"], list(check_levels.table_faults(table)))
+
+
+if __name__ == "__main__":
+    unittest.main()
