@@ -1,0 +1,167 @@
+#include "engine/assets/assets.h"
+
+#include <algorithm>
+#include <deque>
+#include <future>
+#include <optional>
+#include <set>
+
+#include "engine/assets/atlas_index.h"
+#include "engine/assets/page.h"
+#include "engine/core/log.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/platform.h"
+
+namespace hearthward {
+namespace {
+
+// A decoded page is up to 16 MB, so only a few are under way at once.
+constexpr std::size_t kParallelDecodes = 2;
+
+struct PageLoad {
+    std::shared_ptr<Page> page;
+    std::future<std::optional<Image>> image;
+};
+
+}  // namespace
+
+struct Assets::State {
+    const AtlasIndex& Atlases() {
+        if (!atlases) atlases = AtlasIndex::Read(atlasFolder);
+        return *atlases;
+    }
+
+    void StartDecoding() {
+        for (std::size_t i = 0; i < std::min(loading.size(), kParallelDecodes); ++i) {
+            PageLoad& load = loading[i];
+            if (!load.image.valid())
+                load.image = std::async(std::launch::async, Page::Decode, load.page->Path());
+        }
+    }
+
+    void AcceptNextPage(Graphics& graphics) {
+        loading.front().page->Accept(loading.front().image.get(), graphics);
+        loading.pop_front();
+        StartDecoding();
+    }
+
+    std::string atlasFolder;
+    std::optional<AtlasIndex> atlases;
+    std::map<std::string, std::optional<AudioClip>> audio;
+    std::optional<std::unique_ptr<Font>> font;
+    std::set<std::string> reported;
+    std::set<const Page*> wanted;
+    std::deque<PageLoad> loading;
+};
+
+Assets::Assets(Platform& platform) : platform(platform), state(std::make_unique<State>()) {
+    state->atlasFolder = DataPath("Atlases");
+}
+
+Assets::~Assets() = default;
+
+std::string Assets::DataPath(std::string_view relativePath) const {
+    return fmt::format("{}/{}", platform.Info().dataFolder, relativePath);
+}
+
+void Assets::ReportMissing(std::string_view kind, const std::string& name) {
+    const std::string line = fmt::format("Missing {}: {}", kind, name);
+    if (state->reported.insert(line).second) WriteLog(LogLevel::Error, line);
+}
+
+FramePtr Assets::FindSprite(const std::string& name) {
+    const auto& sprites = state->Atlases().sprites;
+    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+    ReportMissing("sprite", name);
+    return nullptr;
+}
+
+const FrameClip* Assets::FindClip(const std::string& name) {
+    const auto& clips = state->Atlases().clips;
+    if (const auto found = clips.find(name); found != clips.end()) return &found->second;
+    ReportMissing("clip", name);
+    return nullptr;
+}
+
+bool Assets::HasSprite(const std::string& name) {
+    return state->Atlases().sprites.contains(name);
+}
+
+bool Assets::HasClip(const std::string& name) {
+    return state->Atlases().clips.contains(name);
+}
+
+FramePtr Assets::LoadPicture(const std::string& relativePath) {
+    const auto image = LoadImage(relativePath);
+    return image ? MakePicture(std::move(*image), relativePath) : nullptr;
+}
+
+std::shared_ptr<Image> Assets::LoadImage(const std::string& relativePath) {
+    if (auto image = Page::Decode(DataPath(relativePath))) return std::make_shared<Image>(std::move(*image));
+    ReportMissing("picture", relativePath);
+    return nullptr;
+}
+
+const AudioClip* Assets::FindAudio(const std::string& relativePath) {
+    const auto [entry, isNew] = state->audio.try_emplace(relativePath);
+    if (isNew) {
+        const std::string path = DataPath(relativePath);
+        if (const auto seconds = OggSeconds(path)) entry->second = AudioClip{relativePath, path, *seconds};
+        if (!entry->second) ReportMissing("sound", relativePath);
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
+Font* Assets::GetFont() {
+    if (!state->font) {
+        const std::vector<std::string> files = ListFiles(DataPath("Fonts"), ".ttf");
+        state->font = files.empty() ? nullptr : Font::Open(ReadFile(files.front()).value_or(""));
+        if (!*state->font) ReportMissing("font", files.empty() ? DataPath("Fonts") : files.front());
+    }
+    return state->font->get();
+}
+
+void Assets::BeginPreload(const std::vector<std::string>& prefixes) {
+    state->wanted.clear();
+    state->loading.clear();
+    if (!platform.IsVisible() || prefixes.empty()) return;
+
+    for (const auto& [atlas, page] : state->Atlases().pagesByAtlas) {
+        for (const std::string& prefix : prefixes) {
+            const bool isNewlyWanted = atlas.starts_with(prefix) && state->wanted.insert(page.get()).second;
+            if (isNewlyWanted && !page->IsLoaded()) state->loading.push_back({page, {}});
+        }
+    }
+    state->StartDecoding();
+}
+
+float Assets::ContinuePreload() {
+    std::deque<PageLoad>& loading = state->loading;
+    if (!loading.empty() &&
+        loading.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        state->AcceptNextPage(platform.GetGraphics());
+    }
+    return loading.empty()
+               ? 1
+               : 1 - static_cast<float>(loading.size()) / static_cast<float>(state->wanted.size());
+}
+
+void Assets::FinishPreload() {
+    if (!state->atlases) return;
+    for (const auto& [atlas, page] : state->atlases->pagesByAtlas) {
+        if (!state->wanted.contains(page.get())) page->Unload();
+    }
+    while (!state->loading.empty()) state->AcceptNextPage(platform.GetGraphics());
+}
+
+FramePtr MakePicture(Image image, std::string name) {
+    const Vec2 size(image.width, image.height);
+    return std::make_shared<SpriteFrame>(SpriteFrame{.name = std::move(name),
+                                                     .page = std::make_shared<Page>(std::move(image)),
+                                                     .pixels = {{0, 0}, size},
+                                                     .bounds = Rect::Centered(size)});
+}
+
+}  // namespace hearthward

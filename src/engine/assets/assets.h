@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/sprite_frame.h"
+
+namespace hearthward {
+
+class Font;
+class Platform;
+struct AudioClip;
+struct Image;
+
+/// The pictures, clips, sounds and font of the data folder. Whatever is asked for and missing gives null,
+/// and one line in the log the first time.
+class Assets {
+public:
+    explicit Assets(Platform& platform);
+    ~Assets();
+
+    std::string DataPath(std::string_view relativePath) const;
+
+    FramePtr FindSprite(const std::string& name);
+    const FrameClip* FindClip(const std::string& name);
+
+    // For what is optional: these log nothing.
+    bool HasSprite(const std::string& name);
+    bool HasClip(const std::string& name);
+
+    /// A picture file of the data folder as a frame around its centre, one unit to a pixel.
+    FramePtr LoadPicture(const std::string& relativePath);
+
+    /// The pixels of a picture file of the data folder.
+    std::shared_ptr<Image> LoadImage(const std::string& relativePath);
+
+    const AudioClip* FindAudio(const std::string& relativePath);
+
+    /// The one typeface of the game: the first in the folder "Fonts".
+    Font* GetFont();
+
+    /// Starts to decode, off the main thread, the atlases whose names begin with one of the prefixes.
+    void BeginPreload(const std::vector<std::string>& prefixes);
+
+    /// Takes in at most one decoded page, and returns the share that is done.
+    float ContinuePreload();
+
+    /// Frees every other atlas, and waits for the rest of these.
+    void FinishPreload();
+
+private:
+    struct State;
+
+    void ReportMissing(std::string_view kind, const std::string& name);
+
+    Platform& platform;
+    std::unique_ptr<State> state;
+};
+
+/// A frame that shows the whole image around its centre, one unit to a pixel.
+FramePtr MakePicture(Image image, std::string name = {});
+
+}  // namespace hearthward

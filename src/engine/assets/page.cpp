@@ -1,0 +1,30 @@
+#include "engine/assets/page.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+
+namespace hearthward {
+
+std::optional<Image> Page::Decode(const std::string& path) {
+    return DecodeImage(ReadFile(path).value_or(""));
+}
+
+Texture* Page::Load(Graphics& graphics) {
+    if (!IsLoaded()) Accept(pending ? std::exchange(pending, std::nullopt) : Decode(path), graphics);
+    return texture.get();
+}
+
+void Page::Accept(const std::optional<Image>& image, Graphics& graphics) {
+    if (IsLoaded()) return;
+    if (image) {
+        size = {image->width, image->height};
+        texture = isRenderTarget ? graphics.CreateRenderTarget(size) : graphics.CreateTexture(*image);
+        if (texture && isRenderTarget) graphics.UpdateTexture(*texture, {0, 0}, *image);
+    }
+    failed = !texture;
+    if (failed) LogError("Cannot load the picture {}", path);
+}
+
+}  // namespace hearthward

@@ -1,0 +1,122 @@
+#include "engine/drawing/renderer.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/page.h"
+#include "engine/drawing/camera.h"
+#include "engine/drawing/glyph_cache.h"
+#include "engine/drawing/graphic.h"
+#include "engine/engine.h"
+
+namespace hearthward {
+namespace {
+
+constexpr Rgba kBarColor{0, 0, 0, 255};
+
+Rect ClipOf(const SceneObject& object, const Transform& worldToPixels, Rect area) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above->clip) area = area.Intersection((worldToPixels * above->WorldTransform())(*above->clip));
+    }
+    return area;
+}
+
+}  // namespace
+
+void Graphic::Awake() {
+    GetRenderer().Register(*this);
+}
+
+Renderer::Renderer(Graphics& graphics) : graphics(graphics), glyphs(std::make_unique<GlyphCache>(graphics)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Register(Graphic& graphic) {
+    // Where nothing is ever drawn, this is the only chance to forget what has been destroyed.
+    if (registered.size() == registered.capacity()) std::erase(registered, nullptr);
+    registered.emplace_back(graphic);
+}
+
+void Renderer::DrawFrame() {
+    DrawScreen();
+    graphics.Present();
+}
+
+Image Renderer::Capture() {
+    DrawScreen();
+    return graphics.ReadPixels();
+}
+
+void Renderer::DrawOffscreen(const std::shared_ptr<Page>& target, const Transform& worldToPixels) {
+    // The triangles are noted now and drawn with the next frame, which in a headless run may never come.
+    std::erase_if(offscreenJobs, [&](const OffscreenJob& job) { return job.target == target; });
+    DrawList& offscreen = offscreenJobs.emplace_back(OffscreenJob{target, {}}).list;
+    offscreen.Reset(target->Size());
+    SortItems();
+    Gather(offscreen, Layer::Offscreen, Layer::Offscreen, worldToPixels, {{0, 0}, target->Size()});
+}
+
+void Renderer::RunOffscreenJobs() {
+    for (OffscreenJob& job : offscreenJobs) {
+        Texture* texture = job.target->Load(graphics);
+        if (!texture) continue;
+        graphics.Begin(texture, {});
+        job.list.Submit(graphics);
+    }
+    offscreenJobs.clear();
+}
+
+void Renderer::DrawScreen() {
+    const Rect viewport = Viewport();
+    RunOffscreenJobs();
+    glyphs->BeginFrame(viewport.Size().y / kViewHeight);
+    SortItems();
+
+    graphics.Begin(nullptr, kBarColor);
+    list.Reset(graphics.ScreenSize());
+    Gather(list, Layer::Backdrop, Layer::Popups, LayerToScreen(Layer::Backdrop), viewport);
+    if (sceneCamera && sceneCamera->imageEffect) ApplyImageEffect();
+    Gather(list, Layer::Interface, Layer::Interface, LayerToScreen(Layer::Interface), viewport);
+
+    // Turned sprites and meshes are not clipped, so the bars go over whatever has spilled.
+    const Vec2 screen = graphics.ScreenSize();
+    list.BeginGraphic({}, {}, {{0, 0}, screen}, kBlack, BlendMode::Alpha);
+    list.AddQuad(nullptr, {{0, 0}, {viewport.min.x, screen.y}});
+    list.AddQuad(nullptr, {{0, 0}, {screen.x, viewport.min.y}});
+    list.AddQuad(nullptr, {{viewport.max.x, 0}, screen});
+    list.AddQuad(nullptr, {{0, viewport.max.y}, screen});
+    list.Submit(graphics);
+}
+
+void Renderer::SortItems() {
+    std::erase(registered, nullptr);
+    items.clear();
+    for (Graphic* graphic : registered) {
+        if (graphic->IsLive() && graphic->color.a > 0)
+            items.push_back({DrawOrder::Of(graphic->Object()), graphic});
+    }
+    std::ranges::stable_sort(items, std::less(), &Item::order);
+}
+
+void Renderer::Gather(DrawList& into, Layer first, Layer last, const Transform& worldToPixels,
+                      const Rect& area) {
+    for (const auto& [order, graphic] : items) {
+        if (order.layer < first || order.layer > last) continue;
+        const SceneObject& object = graphic->Object();
+        into.BeginGraphic(worldToPixels, object.WorldTransform(), ClipOf(object, worldToPixels, area),
+                          graphic->color, graphic->blend);
+        graphic->Draw(into);
+    }
+}
+
+void Renderer::ApplyImageEffect() {
+    list.Submit(graphics);
+    Image image = graphics.ReadPixels();
+    sceneCamera->imageEffect(image);
+
+    const FramePtr picture = MakePicture(std::move(image));
+    list.BeginGraphic({}, {}, picture->pixels, kWhite, BlendMode::Alpha);
+    list.AddQuad(picture.get(), picture->pixels);
+}
+
+}  // namespace hearthward

@@ -1,0 +1,57 @@
+#include "engine/scene/scene_loader.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/world.h"
+
+namespace hearthward {
+
+void SceneLoader::AddScene(std::string name, SceneDefinition definition) {
+    scenes.insert_or_assign(std::move(name), std::move(definition));
+}
+
+void SceneLoader::AddTemplate(Template source) {
+    Template& slot = templates[source.name];
+    slot = std::move(source);
+}
+
+Template SceneLoader::FindTemplate(const std::string& name) const {
+    const auto found = templates.find(name);
+    if (found != templates.end()) return found->second;
+    LogError("There is no template named {}", name);
+    return {};
+}
+
+void SceneLoader::Load(const std::string& name) {
+    LoadInBackground(name)->allowActivation = true;
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name) {
+    const auto scene = scenes.find(name);
+    if (scene == scenes.end()) {
+        LogError("There is no scene named {}", name);
+        return std::make_shared<SceneLoad>(SceneLoad{.isDone = true});
+    }
+    comingScene = name;
+    GetAssets().BeginPreload(scene->second.atlases);
+    return load = std::make_shared<SceneLoad>();
+}
+
+void SceneLoader::ChangeSceneIfDue() {
+    if (!load) return;
+    Assets& assets = GetAssets();
+    load->progress = SceneLoad::kReady * assets.ContinuePreload();
+    if (!load->allowActivation) return;
+
+    *std::exchange(load, nullptr) = {.progress = 1, .allowActivation = true, .isDone = true};
+    const std::string name = comingScene;
+    World& world = GetWorld();
+    world.ClearScene();
+    assets.FinishPreload();
+
+    activeScene = name;
+    world.Build(world.SceneRoot(), [&] { scenes.at(name).build(world.SceneRoot()); });
+}
+
+}  // namespace hearthward

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hearthward {
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Replaces a file so that, whenever the process or the machine stops, it holds either its old or its new
+/// contents. Makes the folder if need be. Returns what went wrong, or nothing when all went well.
+[[nodiscard]] std::optional<std::string> ReplaceFile(const std::string& path, std::string_view contents);
+
+bool FileExists(const std::string& path);
+bool MakeFolder(const std::string& path);
+
+/// The paths of a folder's files that end in `extension` (".json"), sorted.
+std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension);
+
+/// The folder that holds the running program.
+std::string ProgramFolder();
+
+}  // namespace hearthward

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "platform/image.h"
+
+namespace hearthward {
+
+/// A corner of a triangle: pixels from the top left of the target, and a place in the texture from 0 to 1.
+struct Vertex {
+    glm::vec2 position;
+    Rgba color;
+    glm::vec2 uv;
+};
+
+enum class BlendMode {
+    Alpha,
+    Additive,
+    Premultiplied,  ///< What was drawn into a render target has its alpha multiplied in already.
+};
+
+/// A picture that the graphics device holds. It must not outlive the device.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+/// Draws textured triangles to the screen or into a texture.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    /// In real pixels, which on a high-density display are more than the window's size.
+    virtual glm::ivec2 ScreenSize() const = 0;
+
+    virtual std::unique_ptr<Texture> CreateTexture(const Image& image) = 0;
+    virtual std::unique_ptr<Texture> CreateRenderTarget(glm::ivec2 size) = 0;
+    virtual void UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) = 0;
+
+    /// Clears `target` (the screen when null) and directs the drawing that follows to it.
+    virtual void Begin(Texture* target, Rgba clearColor) = 0;
+
+    /// Without a texture the triangles have their vertices' colours.
+    virtual void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                      std::span<const int> indices) = 0;
+
+    /// What has been drawn since `Begin`.
+    virtual Image ReadPixels() = 0;
+
+    virtual void Present() = 0;
+};
+
+}  // namespace hearthward

@@ -1,0 +1,205 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/files.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_graphics.h"
+
+namespace hearthward {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr glm::ivec2 kWindowSize{1280, 800};
+constexpr glm::ivec2 kSmallestWindow{640, 400};
+
+PlatformKind DetectKind() {
+    const std::string_view name = SDL_GetPlatform();
+    if (name == "Android") return PlatformKind::Android;
+    if (name == "iOS") return PlatformKind::IPhone;
+    if (name == "Mac OS X") return PlatformKind::MacOS;
+    return name == "Windows" ? PlatformKind::Windows : PlatformKind::Linux;
+}
+
+Language DetectLanguage() {
+    const SdlHandle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    const std::string_view code = locales && locales->language ? locales->language : "en";
+    if (code == "fr") return Language::French;
+    if (code == "de") return Language::German;
+    if (code == "ru") return Language::Russian;
+    return code == "en" ? Language::English : Language::Other;
+}
+
+std::string UserDataFolder(const std::string& title) {
+    const SdlHandle<char, SDL_free> path(SDL_GetPrefPath("", title.c_str()));
+    if (!path) return ".";
+    const std::string withSeparator = path.get();
+    return withSeparator.substr(0, withSeparator.size() - 1);
+}
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_o: return Key::O;
+        case SDLK_s: return Key::S;
+        default: return std::nullopt;
+    }
+}
+
+/// Keeps SDL running for as long as the platform lives.
+struct SdlSession {
+    SdlSession() {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+
+        // With no display SDL settles for a driver that shows nothing, and the game would run unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw std::runtime_error("no display to open a window on");
+        }
+    }
+    SdlSession(const SdlSession&) = delete;
+    ~SdlSession() { SDL_Quit(); }
+};
+
+using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
+
+SdlWindow OpenWindow(const SdlOptions& options) {
+    SdlWindow window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      kWindowSize.x, kWindowSize.y,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    if (const auto icon = DecodeImage(ReadFile(options.dataFolder + "/" + options.icon).value_or(""))) {
+        SDL_SetWindowIcon(window.get(), ViewAsSurface(*icon).get());
+    }
+    return window;
+}
+
+class SdlPlatform final : public Platform {
+public:
+    explicit SdlPlatform(const SdlOptions& options) : window(OpenWindow(options)), graphics(*window) {
+        info = {.kind = DetectKind(),
+                .language = DetectLanguage(),
+                .dataFolder = options.dataFolder,
+                .persistentFolder = options.persistentFolder,
+                .version = options.version,
+                .seed = std::random_device{}()};
+        if (info.persistentFolder.empty()) info.persistentFolder = UserDataFolder(options.title);
+        SDL_ShowWindow(window.get());
+        SDL_EnableScreenSaver();
+    }
+
+    const PlatformInfo& Info() const override { return info; }
+    Graphics& GetGraphics() override { return graphics; }
+    Audio& GetAudio() override { return audio; }
+
+    double WaitForFrame() override {
+        std::this_thread::sleep_until(nextFrame);
+        const Clock::time_point now = Clock::now();
+        nextFrame = std::max(nextFrame + framePeriod, now);  // A late frame is not made up for.
+        return std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
+    }
+
+    void SetTargetFrameRate(int framesPerSecond) override {
+        framePeriod = Clock::duration(std::chrono::seconds(1)) / std::max(1, framesPerSecond);
+    }
+
+    std::vector<InputEvent> PollInput() override {
+        std::vector<InputEvent> events;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT) graphics.MeasureScreen();
+            if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+        }
+        return events;
+    }
+
+    bool IsVisible() const override {
+        return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    }
+
+    void SetFullscreen(bool fullscreen) override {
+        if (fullscreen == ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0)) return;
+        SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!fullscreen) SDL_SetWindowSize(window.get(), kWindowSize.x, kWindowSize.y);
+        graphics.MeasureScreen();
+    }
+
+    void SetCursor(const Image* picture) override {
+        cursor.reset(picture ? SDL_CreateColorCursor(ViewAsSurface(*picture).get(), 0, 0) : nullptr);
+        SDL_SetCursor(cursor ? cursor.get() : SDL_GetDefaultCursor());
+    }
+
+    void KeepScreenAwake() override { SDL_DisableScreenSaver(); }
+
+    void OpenUrl(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) spdlog::warn("Cannot open {}: {}", url, SDL_GetError());
+    }
+
+private:
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        using enum PointerEvent::Kind;
+        switch (event.type) {
+            case SDL_QUIT: return QuitEvent{};
+            case SDL_MOUSEMOTION: return PointerAt(Moved, event.motion.x, event.motion.y);
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+                return PointerAt(event.button.state == SDL_PRESSED ? Pressed : Released, event.button.x,
+                                 event.button.y);
+            case SDL_MOUSEWHEEL: return WheelEvent{event.wheel.preciseY};
+            case SDL_FINGERDOWN: return TouchOf(TouchPhase::Began, event.tfinger);
+            case SDL_FINGERMOTION: return TouchOf(TouchPhase::Moved, event.tfinger);
+            case SDL_FINGERUP: return TouchOf(TouchPhase::Ended, event.tfinger);
+            case SDL_TEXTINPUT: return TypingEvent{event.text.text};
+            case SDL_KEYDOWN:
+                if (const auto key = ToKey(event.key.keysym.sym)) return KeyEvent{*key};
+                return std::nullopt;
+            default: return std::nullopt;
+        }
+    }
+
+    /// From a fraction of the window, measured from its top left corner.
+    glm::vec2 ToScreen(glm::vec2 fraction) const {
+        return glm::vec2(fraction.x, 1 - fraction.y) * glm::vec2(graphics.ScreenSize());
+    }
+
+    PointerEvent PointerAt(PointerEvent::Kind kind, int x, int y) const {
+        glm::ivec2 windowSize;
+        SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
+        return {kind, ToScreen(glm::vec2(x, y) / glm::vec2(windowSize))};
+    }
+
+    TouchEvent TouchOf(TouchPhase phase, const SDL_TouchFingerEvent& finger) const {
+        return {static_cast<int>(finger.fingerId), phase, ToScreen({finger.x, finger.y})};
+    }
+
+    SdlSession session;
+    SdlWindow window;
+    SdlGraphics graphics;
+    SdlAudio audio;
+    SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
+    PlatformInfo info;
+    Clock::duration framePeriod = Clock::duration(std::chrono::seconds(1)) / 60;
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateSdlPlatform(const SdlOptions& options) {
+    return std::make_unique<SdlPlatform>(options);
+}
+
+}  // namespace hearthward
