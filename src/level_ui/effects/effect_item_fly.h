@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/object_type.h"
+#include "level_ui/effects/effect_flight.h"
+
+namespace hearthward {
+
+class Obstacle;
+
+/// A finished product on its way from its building to its pile.
+class EffectItemFly final : public EffectFlight {
+public:
+    using EffectBase::Play;
+    void Play(Vec3 from, Vec3 to, ObjectType type);
+
+    /// Only its picture is used.
+    Ref<Obstacle> obstacle;
+
+private:
+    Routine Run(Vec3 from, Vec3 to);
+};
+
+}  // namespace hearthward
