@@ -1,0 +1,16 @@
+#pragma once
+
+#include "objects/base_map_object.h"
+
+namespace hearthward {
+
+/// An empty plot, with a sign that shows what will be built on it.
+class BuildingArea final : public BaseMapObject {
+public:
+    void Init(ObjectType objType) override;
+
+    Ref<Sprite> icon;
+    ObjectType objToBuild = ObjectType::Obj_House01;
+};
+
+}  // namespace hearthward

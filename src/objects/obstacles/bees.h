@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "objects/base_map_object.h"
+
+namespace hearthward {
+
+class Animator;
+
+/// A swarm on the road, which leaves when the hives of its colour are mended.
+class Bees final : public BaseMapObject {
+public:
+    void Init(ObjectType objType) override;
+
+    void HideBees();
+    void Off();
+
+    /// One swarm for each colour.
+    std::vector<Ref<Animator>> scarabs;
+
+private:
+    Ref<Animator> swarm;
+};
+
+}  // namespace hearthward
