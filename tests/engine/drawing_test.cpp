@@ -1,0 +1,166 @@
+#include "engine/assets/assets.h"
+#include "engine/drawing/camera.h"
+#include "engine/drawing/mesh.h"
+#include "engine/drawing/particles.h"
+#include "engine/drawing/renderer.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/text.h"
+#include "test_atlas.h"
+
+namespace hearthward {
+namespace {
+
+struct Drawing : AtlasTest {
+    Drawing() { platform->GetGraphics().SetScreenSize({320, 200}); }
+
+    static Sprite& Place(const std::string& sprite, Layer layer, Vec3 position) {
+        SceneObject& object = CreateObject(sprite);
+        object.layer = layer;
+        object.localPosition = position;
+        return object.Add<Sprite>(sprite);
+    }
+
+    /// The colour on the screen at a place of the interface.
+    static Rgba PixelAt(Vec2 place) {
+        const Image screen = GetRenderer().Capture();
+        const glm::ivec2 pixel = LayerToScreen(Layer::Interface)(place);
+        return screen.At(pixel.x, screen.height - 1 - pixel.y);
+    }
+};
+
+TEST_F(Drawing, OrderIsByLayerThenFeetOrDepthThenAge) {
+    struct Case {
+        Layer redLayer;
+        Vec3 red;
+        Layer blueLayer;
+        Vec3 blue;
+        Rgba seen;
+    };
+    for (const Case& each : std::vector<Case>{
+             {Layer::Upright, {0, 0, 900}, Layer::Flat, {0, -10, -900}, kRedPixel},
+             {Layer::Upright, {0, -10, 500}, Layer::Upright, {0, 10, 0}, kRedPixel},
+             {Layer::Interface, {0, 10, -1}, Layer::Interface, {0, -10, 0}, kRedPixel},
+             {Layer::Interface, {}, Layer::Interface, {}, kBluePixel},
+             {Layer::Backdrop, {}, Layer::Offscreen, {0, 0, -1}, kRedPixel},
+         }) {
+        Destroy(Place("red", each.redLayer, each.red).Object());
+        Destroy(Place("blue", each.blueLayer, each.blue).Object());
+        EXPECT_EQ(PixelAt({0, 0}), each.seen);
+        RunFrames();
+    }
+}
+
+TEST_F(Drawing, SpritesOfTwoPagesShareTwoCallsUntilTheyOverlap) {
+    for (int i = 0; i < 8; ++i) Place(i % 2 ? "red" : "blue", Layer::Upright, {i * 250 - 900, -i, 0});
+    GetRenderer().Capture();
+    EXPECT_EQ(platform->GetGraphics().DrawCalls(), 2);
+
+    Place("blue", Layer::Upright, {-650, -20, 0});
+    EXPECT_EQ(PixelAt({-650, 0}), kBluePixel);
+    EXPECT_EQ(platform->GetGraphics().DrawCalls(), 3);
+}
+
+TEST_F(Drawing, TheCameraMovesTheWorldButNotTheInterface) {
+    Place("red", Layer::Upright, {500, 0, 0});
+    Place("blue", Layer::Interface, {500, 0, 0});
+    Camera& camera = CreateObject("camera").Add<Camera>();
+    camera.Object().localPosition.x = 500;
+    camera.orthographicSize /= 2;
+    EXPECT_EQ(PixelAt({180, 180}), kRedPixel);
+    EXPECT_EQ(PixelAt({500, 0}), kBluePixel);
+
+    camera.imageEffect = [](Image& image) { std::ranges::replace(image.pixels, kRedPixel, kBluePixel); };
+    EXPECT_EQ(PixelAt({180, 180}), kBluePixel);
+}
+
+TEST_F(Drawing, AnchorsFollowTheEdgeAndOddScreensGetBars) {
+    Place("red", Layer::Backdrop, {}).size = Vec2(10'000);
+    SceneObject& corner = CreateObject("corner");
+    corner.Add<ScreenAnchor>(Vec2(1, -1));
+
+    for (const auto& [screen, halfWidth] : std::vector<std::pair<glm::ivec2, float>>{{{400, 300}, 1024},
+                                                                                     {{320, 200}, 1228.8f},
+                                                                                     {{320, 180}, 1365.3f},
+                                                                                     {{600, 180}, 1365.3f},
+                                                                                     {{200, 400}, 1024}}) {
+        platform->GetGraphics().SetScreenSize(screen);
+        RunFrames();
+        EXPECT_NEAR(corner.localPosition.x, halfWidth, 0.1);
+        EXPECT_EQ(corner.localPosition.y, -768);
+        EXPECT_EQ(PixelAt(Vec2(corner.localPosition) * 0.98f), kRedPixel);
+        EXPECT_EQ(GetRenderer().Capture().At(0, 0),
+                  screen.x == 600 || screen.x == 200 ? kBlackPixel : kRedPixel);
+    }
+}
+
+TEST_F(Drawing, ClipsAndVisiblePartsCutASprite) {
+    Sprite& sprite = Place("red", Layer::Interface, {});
+    sprite.size = Vec2(1000);
+    sprite.tiled = true;
+    sprite.visiblePart.max.x = 0.5f;
+    sprite.Object().clip = Rect{{-1000, 0}, {1000, 1000}};
+    EXPECT_EQ(PixelAt({-450, 450}), kRedPixel);
+    EXPECT_EQ(PixelAt({50, 450}), kBlackPixel);
+    EXPECT_EQ(PixelAt({-450, -50}), kBlackPixel);
+}
+
+TEST_F(Drawing, ARenderTextureKeepsWhatWasOffscreenAfterItIsGone) {
+    Sprite& decoration = Place("red", Layer::Offscreen, {400, 400, 0});
+    const FramePtr texture = MakeRenderTexture({64, 64});
+    CreateObject("camera").Add<Camera>().RenderTo(texture);
+    DestroyNow(decoration.Object());
+    RunFrames();
+
+    CreateObject("quad").Add<Sprite>(texture).size = Vec2(kViewHeight);
+    EXPECT_EQ(PixelAt({400, 400}), kRedPixel);
+    EXPECT_EQ(PixelAt({400, -400}), kBlackPixel);
+}
+
+TEST_F(Drawing, ParticlesAndTrailsStayBehindAndDieAway) {
+    SceneObject& comet = CreateObject("comet");
+    ParticleSystem& sparks =
+        comet.Add<ParticleSystem>(Emitter{.sprite = "blue", .burst = 1, .lifetime = {0.5f}});
+    comet.Add<Trail>().width = 100;
+    for (int i = 0; i < 8; ++i, comet.localPosition.x += 100) RunFrames();
+    EXPECT_EQ(PixelAt({-50, 0}), kBluePixel);
+    EXPECT_GT(PixelAt({600, 0}).g, 200);
+
+    RunSeconds(0.6f);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_EQ(PixelAt({600, 0}), kBlackPixel);
+}
+
+TEST_F(Drawing, TextWrapsThenShrinksAndItsMarksTakeNoRoom) {
+    const auto measure = [](const std::string& words, TextStyle style) -> Text& {
+        return CreateObject("").Add<Text>(style, words);
+    };
+    const Vec2 word = measure("Привет", {}).Bounds().Size();
+    EXPECT_EQ(measure("^3Пр\u0336ивет", {}).Bounds().Size(), word);
+    EXPECT_GT(measure("^3Привет", {.colorMarks = false}).Bounds().Size().x, word.x);
+
+    const Vec2 wrapped = measure("Привет Привет", {.box = {word.x * 1.5f, 0}}).Bounds().Size();
+    EXPECT_FLOAT_EQ(wrapped.x, word.x);
+    EXPECT_GT(wrapped.y, 2 * word.y);
+    EXPECT_TRUE(measure("Привет", {.box = word * 0.8f}).Fits());
+    EXPECT_FALSE(measure("Привет", {.box = word * 0.5f}).Fits());
+    EXPECT_GT(measure("\xff\xc3 broken", {}).Bounds().Size().x, 0);
+}
+
+TEST_F(Drawing, WhatIsMissingIsNamedOnceAndDrawsNothing) {
+    RemoveData("Fonts");
+    RemoveData("Atlases/blue.png");
+    WriteData("Atlases/torn.json", R"({"pages": [)");
+    for (int i = 0; i < 2; ++i) {
+        Place("unicorn", Layer::Interface, {});
+        Place("blue", Layer::Interface, {});
+        CreateObject("").Add<Text>(TextStyle{}, "words");
+        EXPECT_EQ(GetAssets().FindClip("gallop"), nullptr);
+        EXPECT_EQ(GetAssets().FindAudio("neigh.ogg"), nullptr);
+        EXPECT_EQ(PixelAt({0, 0}), kBlackPixel);
+    }
+    for (const char* name : {"unicorn", "blue.png", "torn.json", "Fonts", "gallop", "neigh.ogg"})
+        EXPECT_EQ(TakeLogged(name), 1) << name;
+}
+
+}  // namespace
+}  // namespace hearthward
