@@ -13,4 +13,4 @@ HEARTHWARD_ENUM(AchievementType,
     FathersDaughter = 20, Expert01 = 21, Expert02 = 22, Expert03 = 23, AllTrophies = 24, MAX = 25)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

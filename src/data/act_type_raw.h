@@ -48,4 +48,4 @@ HEARTHWARD_ENUM(Act_Type_Raw,
     act_remove_bulb = 124, act_remove_sprocket = 125, act_remove_trouvaille = 126)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -39,10 +39,8 @@ constexpr Rule kTakeRules[] = {
 };
 
 constexpr Rule kRemoveRules[] = {
-    {IsObst_Sleepyhead, "act_kill_monster02"},
-    {IsObst_Troll, "act_kill_monster04"},
-    {IsObst_Waterlily, "act_plant_waterlily"},
-    {IsObst_Signalfire, "act_burn_signal_fire"},
+    {IsObst_Sleepyhead, "act_kill_monster02"},       {IsObst_Troll, "act_kill_monster04"},
+    {IsObst_Waterlily, "act_plant_waterlily"},       {IsObst_Signalfire, "act_burn_signal_fire"},
     {IsObstacle | IsObstacleUnit, "act_remove_{1}"},
 };
 
@@ -64,25 +62,19 @@ Act_Type_Raw Apply(std::span<const Rule> rules, ObjectType type) {
     return Act_Type_Raw::ACT_NONE;
 }
 
-} // namespace
+}  // namespace
 
 Act_Type_Raw ActionRowOf(ObjectType type, ActionType action) {
     switch (action) {
-    case ActionType::Act_Obj_Build:
-        return Apply(kBuildRules, type);
-    case ActionType::Act_Obj_Upgrade:
-        return IsGardenTree(type) ? Act_Type_Raw::act_water_seedbed : Apply(kBuildRules, type);
-    case ActionType::Act_Res_Take:
-        return Apply(kTakeRules, type);
-    case ActionType::Act_Obst_Remove:
-        return Apply(kRemoveRules, type);
-    case ActionType::Act_Res_Product:
-        return Apply(kProductionRules, type);
-    case ActionType::Act_Obj_SpeedUpProduction:
-        return Act_Type_Raw::act_speedup_production;
-    default:
-        return Act_Type_Raw::ACT_NONE;
+        case ActionType::Act_Obj_Build: return Apply(kBuildRules, type);
+        case ActionType::Act_Obj_Upgrade:
+            return IsGardenTree(type) ? Act_Type_Raw::act_water_seedbed : Apply(kBuildRules, type);
+        case ActionType::Act_Res_Take: return Apply(kTakeRules, type);
+        case ActionType::Act_Obst_Remove: return Apply(kRemoveRules, type);
+        case ActionType::Act_Res_Product: return Apply(kProductionRules, type);
+        case ActionType::Act_Obj_SpeedUpProduction: return Act_Type_Raw::act_speedup_production;
+        default: return Act_Type_Raw::ACT_NONE;
     }
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -9,4 +9,4 @@ namespace hearthward {
 /// The row of the action table that prices an action on a kind; ACT_NONE when there is none.
 Act_Type_Raw ActionRowOf(ObjectType type, ActionType action);
 
-} // namespace hearthward
+}  // namespace hearthward

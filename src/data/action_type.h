@@ -12,4 +12,4 @@ HEARTHWARD_ENUM(ActionType,
     Act_MaxIndex = 9)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

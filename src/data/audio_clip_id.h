@@ -28,4 +28,4 @@ HEARTHWARD_ENUM(AudioClipId,
     extras_world5 = 61, sound_swimpool = 62, sound_catapult01 = 63, sound_catapult02 = 64)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

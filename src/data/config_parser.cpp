@@ -38,7 +38,7 @@ ResourcesAmount ReadCost(const Cells& cells) {
     return cost;
 }
 
-} // namespace
+}  // namespace
 
 ConfigData GetConfigData(std::string_view text) {
     ConfigData data;
@@ -72,4 +72,4 @@ int getInt(std::string_view cell, int defaultValue) {
     return cell.empty() ? defaultValue : ParseInt(cell).value_or(0);
 }
 
-} // namespace hearthward::ConfigParser
+}  // namespace hearthward::ConfigParser

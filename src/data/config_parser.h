@@ -34,5 +34,5 @@ ConfigData GetConfigData(std::string_view text);
 /// `defaultValue` for an empty cell, 0 for one that holds no integer.
 int getInt(std::string_view cell, int defaultValue = 0);
 
-} // namespace ConfigParser
-} // namespace hearthward
+}  // namespace ConfigParser
+}  // namespace hearthward

@@ -39,4 +39,4 @@ HEARTHWARD_ENUM(EnvironmentType,
     Env_rock3_vulcan_small = 110, Env_Max = 111)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

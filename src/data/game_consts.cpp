@@ -14,14 +14,10 @@ namespace {
 using enum ObjectType;
 
 constexpr std::pair<ActionType, float> kActionSeconds[] = {
-    {ActionType::Act_Obj_Build, 5.0f},
-    {ActionType::Act_Obj_Upgrade, 5.0f},
-    {ActionType::Act_Obj_Work, 3.0f},
-    {ActionType::Act_Obj_Demolish, 5.0f},
-    {ActionType::Act_Res_Take, 0.1f},
-    {ActionType::Act_Obst_Remove, 3.0f},
-    {ActionType::Act_Res_Product, 0.0f},
-    {ActionType::Act_Obj_SpeedUpProduction, 20.0f},
+    {ActionType::Act_Obj_Build, 5.0f},   {ActionType::Act_Obj_Upgrade, 5.0f},
+    {ActionType::Act_Obj_Work, 3.0f},    {ActionType::Act_Obj_Demolish, 5.0f},
+    {ActionType::Act_Res_Take, 0.1f},    {ActionType::Act_Obst_Remove, 3.0f},
+    {ActionType::Act_Res_Product, 0.0f}, {ActionType::Act_Obj_SpeedUpProduction, 20.0f},
 };
 
 constexpr std::pair<ObjectType, std::string_view> kInfoKeys[] = {
@@ -117,28 +113,17 @@ constexpr std::pair<TaskType, int> kTasksWithOtherText[] = {
 };
 
 constexpr std::pair<AchievementType, std::string_view> kTrophyKeys[] = {
-    {AchievementType::Sinker, "goal01"},
-    {AchievementType::ConnoisseurOfAntiques, "mission08"},
-    {AchievementType::Builder, "goal03"},
-    {AchievementType::Repeater, "mission07"},
-    {AchievementType::TRexBoss, "mission06"},
-    {AchievementType::TimeMashine, "mission05"},
-    {AchievementType::FirstPac, "mission01"},
-    {AchievementType::SecondPac, "mission02"},
-    {AchievementType::ThirdPac, "mission03"},
-    {AchievementType::FourthPac, "mission04"},
-    {AchievementType::MusicLover, "goal05"},
-    {AchievementType::Pupil, "bonus01"},
-    {AchievementType::TimeMasters, "bonus02"},
-    {AchievementType::ManOfTheCentury, "stars04"},
-    {AchievementType::Expert04, "mission09"},
-    {AchievementType::Wizard, "goal08"},
-    {AchievementType::Boatman, "bonus03"},
-    {AchievementType::FathersDaughter, "finishgame"},
-    {AchievementType::Expert01, "stars01"},
-    {AchievementType::Expert02, "stars02"},
-    {AchievementType::Expert03, "stars03"},
-    {AchievementType::AllTrophies, "alltrophies"},
+    {AchievementType::Sinker, "goal01"},       {AchievementType::ConnoisseurOfAntiques, "mission08"},
+    {AchievementType::Builder, "goal03"},      {AchievementType::Repeater, "mission07"},
+    {AchievementType::TRexBoss, "mission06"},  {AchievementType::TimeMashine, "mission05"},
+    {AchievementType::FirstPac, "mission01"},  {AchievementType::SecondPac, "mission02"},
+    {AchievementType::ThirdPac, "mission03"},  {AchievementType::FourthPac, "mission04"},
+    {AchievementType::MusicLover, "goal05"},   {AchievementType::Pupil, "bonus01"},
+    {AchievementType::TimeMasters, "bonus02"}, {AchievementType::ManOfTheCentury, "stars04"},
+    {AchievementType::Expert04, "mission09"},  {AchievementType::Wizard, "goal08"},
+    {AchievementType::Boatman, "bonus03"},     {AchievementType::FathersDaughter, "finishgame"},
+    {AchievementType::Expert01, "stars01"},    {AchievementType::Expert02, "stars02"},
+    {AchievementType::Expert03, "stars03"},    {AchievementType::AllTrophies, "alltrophies"},
 };
 
 constexpr std::size_t kLevelDigits = 2;
@@ -152,7 +137,7 @@ std::optional<int> TaskTextNumber(TaskType task) {
     return Lookup(kTasksWithOtherText, task);
 }
 
-} // namespace
+}  // namespace
 
 int GetUpgradeLevel(ObjectType type) {
     const std::string_view name = NameOf(type);
@@ -194,11 +179,12 @@ TrophyStrings GetTrophieStrings(AchievementType trophy) {
     if (!key) {
         return {};
     }
-    return {fmt::format("achievements_txt_{}_name", *key), fmt::format("achievements_txt_{}_description", *key)};
+    return {fmt::format("achievements_txt_{}_name", *key),
+            fmt::format("achievements_txt_{}_description", *key)};
 }
 
 TrophyStrings GetTrophieStrings(int trophy) {
     return GetTrophieStrings(static_cast<AchievementType>(trophy));
 }
 
-} // namespace hearthward::GameConsts
+}  // namespace hearthward::GameConsts

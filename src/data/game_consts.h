@@ -104,22 +104,32 @@ inline constexpr KindSet IsGremlin{ObjectType::kObject_Enemy_Gremlin};
 inline constexpr KindSet IsClaw{ObjectType::kObject_Enemy_Claw};
 
 inline constexpr KindSet IsHouse{ObjectType::Obj_House01, ObjectType::Obj_House02, ObjectType::Obj_House03};
-inline constexpr KindSet IsWizardHouse{ObjectType::Obj_WizardHouse01, ObjectType::Obj_WizardHouse02, ObjectType::Obj_WizardHouse03};
-inline constexpr KindSet IsFiremanHouse{ObjectType::Obj_FiremanHouse01, ObjectType::Obj_FiremanHouse02, ObjectType::Obj_FiremanHouse03};
-inline constexpr KindSet IsHumoristHouse{ObjectType::Obj_HumoristHouse01, ObjectType::Obj_HumoristHouse02, ObjectType::Obj_HumoristHouse03};
+inline constexpr KindSet IsWizardHouse{ObjectType::Obj_WizardHouse01, ObjectType::Obj_WizardHouse02,
+                                       ObjectType::Obj_WizardHouse03};
+inline constexpr KindSet IsFiremanHouse{ObjectType::Obj_FiremanHouse01, ObjectType::Obj_FiremanHouse02,
+                                        ObjectType::Obj_FiremanHouse03};
+inline constexpr KindSet IsHumoristHouse{ObjectType::Obj_HumoristHouse01, ObjectType::Obj_HumoristHouse02,
+                                         ObjectType::Obj_HumoristHouse03};
 inline constexpr KindSet IsAnyHouse = IsHouse | IsWizardHouse | IsFiremanHouse | IsHumoristHouse;
 inline constexpr KindSet IsMill{ObjectType::Obj_Mill01, ObjectType::Obj_Mill02, ObjectType::Obj_Mill03};
-inline constexpr KindSet IsSawmill{ObjectType::Obj_Sawmill01, ObjectType::Obj_Sawmill02, ObjectType::Obj_Sawmill03};
-inline constexpr KindSet IsQuarry{ObjectType::Obj_Quarry01, ObjectType::Obj_Quarry02, ObjectType::Obj_Quarry03};
+inline constexpr KindSet IsSawmill{ObjectType::Obj_Sawmill01, ObjectType::Obj_Sawmill02,
+                                   ObjectType::Obj_Sawmill03};
+inline constexpr KindSet IsQuarry{ObjectType::Obj_Quarry01, ObjectType::Obj_Quarry02,
+                                  ObjectType::Obj_Quarry03};
 inline constexpr KindSet IsMine{ObjectType::Obj_Mine01, ObjectType::Obj_Mine02, ObjectType::Obj_Mine03};
 inline constexpr KindSet IsProductionBuilding = IsMill | IsSawmill | IsQuarry | IsMine;
-inline constexpr KindSet IsFarm{ObjectType::Obj_Farm01, ObjectType::Obj_Farm02, ObjectType::Obj_Farm03, ObjectType::Obj_Farm04};
+inline constexpr KindSet IsFarm{ObjectType::Obj_Farm01, ObjectType::Obj_Farm02, ObjectType::Obj_Farm03,
+                                ObjectType::Obj_Farm04};
 inline constexpr KindSet IsResource = IsFood | IsWood | IsStone | IsGem;
-inline constexpr KindSet IsObst_Stone{ObjectType::Obst_Stone01, ObjectType::Obst_Stone02, ObjectType::Obst_Stone03};
-inline constexpr KindSet IsObst_Wood{ObjectType::Obst_Wood00, ObjectType::Obst_Wood01, ObjectType::Obst_Wood02, ObjectType::Obst_Wood03};
-inline constexpr KindSet IsObst_Swamp{ObjectType::Obst_Swamp01, ObjectType::Obst_Swamp02, ObjectType::Obst_Swamp03};
+inline constexpr KindSet IsObst_Stone{ObjectType::Obst_Stone01, ObjectType::Obst_Stone02,
+                                      ObjectType::Obst_Stone03};
+inline constexpr KindSet IsObst_Wood{ObjectType::Obst_Wood00, ObjectType::Obst_Wood01,
+                                     ObjectType::Obst_Wood02, ObjectType::Obst_Wood03};
+inline constexpr KindSet IsObst_Swamp{ObjectType::Obst_Swamp01, ObjectType::Obst_Swamp02,
+                                      ObjectType::Obst_Swamp03};
 inline constexpr KindSet IsObst_Pit{ObjectType::Obst_Pit01, ObjectType::Obst_Pit02, ObjectType::Obst_Pit03};
-inline constexpr KindSet IsObst_Bridge{ObjectType::Obst_Bridge01, ObjectType::Obst_Bridge02, ObjectType::Obst_Bridge03, ObjectType::Obst_Bridge04};
+inline constexpr KindSet IsObst_Bridge{ObjectType::Obst_Bridge01, ObjectType::Obst_Bridge02,
+                                       ObjectType::Obst_Bridge03, ObjectType::Obst_Bridge04};
 
 /// Beasts that stand on the path.
 inline constexpr KindSet IsObstacleUnit = IsEnemyBird | IsEnemyWolf | IsEnemyLion | IsEnemySnake;
@@ -128,12 +138,20 @@ inline constexpr KindSet IsObstacleUnit = IsEnemyBird | IsEnemyWolf | IsEnemyLio
 inline constexpr KindSet IsCatapultedObjects = IsEnemybase | IsGate;
 
 /// Obstacles that leave the map when they are cleared.
-inline constexpr KindSet IsObstacleRemuve = IsObst_Stone | IsObst_Wood | IsObst_Swamp | IsObst_Pit | IsObst_Bridge | IsObst_Sleepyhead | IsObst_Waterlily | IsEgg | IsRepeater | IsLiana | IsObst_Signalfire;
+inline constexpr KindSet IsObstacleRemuve = IsObst_Stone | IsObst_Wood | IsObst_Swamp | IsObst_Pit |
+                                            IsObst_Bridge | IsObst_Sleepyhead | IsObst_Waterlily | IsEgg |
+                                            IsRepeater | IsLiana | IsObst_Signalfire;
 
-inline constexpr KindSet IsObstacle = IsObstacleRemuve | IsObst_Troll | IsObst_Fern | IsHumanWarrior | IsBonfire | IsFire | IsCatapult | IsSpring | IsBbq | IsDrums | IsWires | IsPool | IsEnemybase | IsTable | IsTotem | IsGate | IsPaint | IsObst_Castle | IsTrex2 | IsHieratic | IsSwitch | IsBulb | IsSprocket | IsTrouvaille;
+inline constexpr KindSet IsObstacle =
+    IsObstacleRemuve | IsObst_Troll | IsObst_Fern | IsHumanWarrior | IsBonfire | IsFire | IsCatapult |
+    IsSpring | IsBbq | IsDrums | IsWires | IsPool | IsEnemybase | IsTable | IsTotem | IsGate | IsPaint |
+    IsObst_Castle | IsTrex2 | IsHieratic | IsSwitch | IsBulb | IsSprocket | IsTrouvaille;
 
 /// Obstacles whose sprite is named after the kind.
-inline constexpr KindSet IsQuarnGetSpriteName = IsObstacleUnit | IsHumanWarrior | IsBonfire | IsFire | IsCatapult | IsEgg | IsSpring | IsBbq | IsDrums | IsWires | IsPool | IsEnemybase | IsRepeater | IsTable | IsTotem | IsGate | IsPaint | IsObst_Castle | IsObst_Signalfire | IsTrex2 | IsHieratic | IsSwitch | IsBulb | IsSprocket | IsTrouvaille;
+inline constexpr KindSet IsQuarnGetSpriteName =
+    IsObstacleUnit | IsHumanWarrior | IsBonfire | IsFire | IsCatapult | IsEgg | IsSpring | IsBbq | IsDrums |
+    IsWires | IsPool | IsEnemybase | IsRepeater | IsTable | IsTotem | IsGate | IsPaint | IsObst_Castle |
+    IsObst_Signalfire | IsTrex2 | IsHieratic | IsSwitch | IsBulb | IsSprocket | IsTrouvaille;
 
 /// The number that ends the kind's name (2 for Obj_Mill02), or 0 when there is none.
 int GetUpgradeLevel(ObjectType type);
@@ -165,5 +183,5 @@ struct TrophyStrings {
 TrophyStrings GetTrophieStrings(AchievementType trophy);
 TrophyStrings GetTrophieStrings(int trophy);
 
-} // namespace GameConsts
-} // namespace hearthward
+}  // namespace GameConsts
+}  // namespace hearthward

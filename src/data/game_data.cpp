@@ -31,4 +31,4 @@ std::vector<std::string> ProfileMap::Names() const {
     return names;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

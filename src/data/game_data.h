@@ -27,9 +27,9 @@ struct PlayerData {
     bool tutorialEnabled = true;
     int currentLevel = 1;
     int maxAvailableLevel = 1;
-    Stars levelStars{};          ///< The best result of each level; level 1 is at index 0.
-    Achievements achievements{}; ///< By AchievementType; above 0 once earned.
-    Comics comicsShowed{};       ///< Not 0 once shown.
+    Stars levelStars{};           ///< The best result of each level; level 1 is at index 0.
+    Achievements achievements{};  ///< By AchievementType; above 0 once earned.
+    Comics comicsShowed{};        ///< Not 0 once shown.
 };
 
 /// Profiles by name, in the order in which they were added.
@@ -65,12 +65,12 @@ struct GameData {
     int soundVolume = 50;
     bool fullscreen = true;
     bool systemCursor = false;
-    bool higthComplexity = true; ///< Expert mode: the level clock runs and trophies are earned.
+    bool higthComplexity = true;  ///< Expert mode: the level clock runs and trophies are earned.
     std::string selectedId;
     ProfileMap ids;
-    ProfileMap easy; ///< A second record for each profile, stored but not played on.
+    ProfileMap easy;  ///< A second record for each profile, stored but not played on.
 
     bool operator==(const GameData&) const = default;
 };
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -41,7 +41,7 @@ bool Assign(T& field, std::string_view value) {
     return number.has_value();
 }
 
-} // namespace
+}  // namespace
 
 void LaunchSettings::ApplySettings(std::string_view text) {
     for (const std::string_view line : Split(WithoutByteOrderMark(text), '\n')) {
@@ -51,11 +51,12 @@ void LaunchSettings::ApplySettings(std::string_view text) {
             continue;
         }
         const auto equals = line.find('=');
-        const std::string_view value = Trim(equals == std::string_view::npos ? line : line.substr(equals + 1));
+        const std::string_view value =
+            Trim(equals == std::string_view::npos ? line : line.substr(equals + 1));
         if (!std::visit([&](auto field) { return Assign(this->*field, value); }, setting->field)) {
             LogWarning("settings.txt: {} must be an integer, not \"{}\"", setting->key, value);
         }
     }
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -23,4 +23,4 @@ struct LaunchSettings {
     bool AllowsPlay() const { return typeOfLaunch == 1 || typeOfLaunch == 2; }
 };
 
-} // namespace hearthward
+}  // namespace hearthward

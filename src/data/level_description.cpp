@@ -43,4 +43,4 @@ void LDLevel::Clear() {
     enemies.clear();
 }
 
-} // namespace hearthward
+}  // namespace hearthward

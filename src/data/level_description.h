@@ -141,4 +141,4 @@ struct LDLevel {
     void Clear();
 };
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -36,7 +36,8 @@ public:
     void To(int& out) const {
         const double number = Number();
         using Limits = std::numeric_limits<int>;
-        Expect(number == std::trunc(number) && number >= Limits::min() && number <= Limits::max(), "a 32-bit integer");
+        Expect(number == std::trunc(number) && number >= Limits::min() && number <= Limits::max(),
+               "a 32-bit integer");
         out = static_cast<int>(number);
     }
 
@@ -86,29 +87,31 @@ private:
 };
 
 #define READ_FIELD(name) node.Field(#name, record.name);
-#define DEFINE_READER(Record, ...) \
-    void Read(const Node& node, Record& record) { NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_FIELD, __VA_ARGS__)) }
+#define DEFINE_READER(Record, ...)                                         \
+    void Read(const Node& node, Record& record) {                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_FIELD, __VA_ARGS__)) \
+    }
 
 DEFINE_READER(JsonVector3, x, y, z)
 DEFINE_READER(LDBackground, backgroundName)
-DEFINE_READER(LDStartCondition, snow, food, wood, stone, gem, house01, mill01, sawmill01, quarry01, mine01, barracks01,
-              magichouse01, humoristhouse01, availableBoosts)
+DEFINE_READER(LDStartCondition, snow, food, wood, stone, gem, house01, mill01, sawmill01, quarry01, mine01,
+              barracks01, magichouse01, humoristhouse01, availableBoosts)
 DEFINE_READER(LDEndCondition, end_condition_total, end_condition_amount03, end_condition_amount02,
               end_condition_amount01)
 DEFINE_READER(LDTask, task_type, task_amount)
 DEFINE_READER(LDGridCell, cell_type, cell_index, index_i, index_j)
 DEFINE_READER(LDPathPoint, id, pos_x, pos_y)
 DEFINE_READER(LDPathJoint, id, point_id01, point_id02)
-DEFINE_READER(LDObject, id, type, pos_x, pos_y, object_pointId, additionalInfo_1, additionalInfo_2, additionalInfo_3,
-              spawnPoint)
+DEFINE_READER(LDObject, id, type, pos_x, pos_y, object_pointId, additionalInfo_1, additionalInfo_2,
+              additionalInfo_3, spawnPoint)
 DEFINE_READER(LDEnvObject, id, type, pos_x, pos_y)
 DEFINE_READER(LDEnemyPathPoint, globalPathPoint_id, delay, isOneShot)
 DEFINE_READER(LDEnemyPath, points)
 DEFINE_READER(LDEnemyObjectToRemove, obj_id)
 DEFINE_READER(LDEnemyStartConditions, objectsToRemove)
 DEFINE_READER(LDEnemyInfo, id, objectType, path, conditions, delay)
-DEFINE_READER(LDLevel, background, start_condition, end_condition, level_tasks, grid_cells, path_points, path_joints,
-              objects, env_objects, enemies)
+DEFINE_READER(LDLevel, background, start_condition, end_condition, level_tasks, grid_cells, path_points,
+              path_joints, objects, env_objects, enemies)
 
 /// Whether the number names a kind, as opposed to nothing or the count that ends the enumeration.
 template <NamedEnum E>
@@ -166,7 +169,9 @@ private:
         return nodes.contains(joint.point_id01) && nodes.contains(joint.point_id02) ? nullptr : kNoSuchNode;
     }
 
-    static Flaw Check(const LDTask& task) { return IsKind(task.task_type, TaskType::MAX) ? nullptr : kUnknownKind; }
+    static Flaw Check(const LDTask& task) {
+        return IsKind(task.task_type, TaskType::MAX) ? nullptr : kUnknownKind;
+    }
 
     Flaw Check(const LDObject& object) const {
         if (!IsKind(object.type, ObjectType::Obj_MaxIndex)) {
@@ -189,7 +194,9 @@ private:
         if (!IsKind(enemy.objectType, ObjectType::Obj_MaxIndex)) {
             return kUnknownKind;
         }
-        const auto exists = [this](const LDEnemyPathPoint& point) { return nodes.contains(point.globalPathPoint_id); };
+        const auto exists = [this](const LDEnemyPathPoint& point) {
+            return nodes.contains(point.globalPathPoint_id);
+        };
         return std::ranges::all_of(enemy.path.points, exists) ? nullptr : kNoSuchNode;
     }
 
@@ -197,7 +204,7 @@ private:
     std::set<int> nodes;
 };
 
-} // namespace
+}  // namespace
 
 std::string LevelFilePath(int level) {
     return fmt::format("Levels/level_{:02}.txt", level);
@@ -216,4 +223,4 @@ std::optional<LDLevel> ParseLevel(std::string_view text, std::string_view fileNa
     return level;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -16,4 +16,4 @@ std::string LevelFilePath(int level);
 /// not exist is left out with a warning, so every kind and node id in the result is sound.
 std::optional<LDLevel> ParseLevel(std::string_view text, std::string_view fileName);
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -36,4 +36,4 @@ HEARTHWARD_ENUM(FarmType,
     strawberry = 0, corn = 1, grapes = 2, pumpkin = 3)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

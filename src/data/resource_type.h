@@ -11,4 +11,4 @@ HEARTHWARD_ENUM(ResourceType,
     Res_Wizard = 6, Res_Humorist = 7, Res_Trouvaille = 8, Res_MaxIndex = 9)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

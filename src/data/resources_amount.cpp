@@ -27,7 +27,7 @@ int Saturated(std::int64_t amount) {
     return static_cast<int>(std::clamp<std::int64_t>(amount, Limits::min(), Limits::max()));
 }
 
-} // namespace
+}  // namespace
 
 int& ResourcesAmount::operator[](int slot) {
     return this->*kFields.at(static_cast<std::size_t>(slot));
@@ -53,7 +53,8 @@ bool ResourcesAmount::DecreaseResources(const ResourcesAmount& resourcesToDecrea
     return true;
 }
 
-bool ResourcesAmount::IsEnoughResources(const ResourcesAmount& resourcesToDecrease, bool ignoreWorkers) const {
+bool ResourcesAmount::IsEnoughResources(const ResourcesAmount& resourcesToDecrease,
+                                        bool ignoreWorkers) const {
     const auto covered = [&](ResourceType type) { return (*this)[type] >= resourcesToDecrease[type]; };
     return std::ranges::all_of(kGoods, covered) && (ignoreWorkers || IsEnoughWorkers(resourcesToDecrease));
 }
@@ -78,12 +79,14 @@ ResourcesAmount& ResourcesAmount::ResetAllButWorkers() {
 
 std::vector<ResourceType> ResourcesAmount::WorkersTypes() const {
     std::vector<ResourceType> types;
-    std::ranges::copy_if(kCrew, std::back_inserter(types), [this](ResourceType type) { return (*this)[type] != 0; });
+    std::ranges::copy_if(kCrew, std::back_inserter(types),
+                         [this](ResourceType type) { return (*this)[type] != 0; });
     return types;
 }
 
 bool ResourcesAmount::haveResources() const {
-    return fireman != 0 || std::ranges::any_of(kGoods, [this](ResourceType type) { return (*this)[type] != 0; });
+    return fireman != 0 ||
+           std::ranges::any_of(kGoods, [this](ResourceType type) { return (*this)[type] != 0; });
 }
 
 bool ResourcesAmount::haveWorkers() const {
@@ -91,8 +94,8 @@ bool ResourcesAmount::haveWorkers() const {
 }
 
 std::string ResourcesAmount::ToString() const {
-    return fmt::format("food={}, gem={}, stone={}, wood={}, fireman={}, trouvaille={}", food, gem, stone, wood, fireman,
-                       trouvaille);
+    return fmt::format("food={}, gem={}, stone={}, wood={}, fireman={}, trouvaille={}", food, gem, stone,
+                       wood, fireman, trouvaille);
 }
 
-} // namespace hearthward
+}  // namespace hearthward

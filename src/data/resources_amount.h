@@ -51,4 +51,4 @@ struct ResourcesAmount {
     std::string ToString() const;
 };
 
-} // namespace hearthward
+}  // namespace hearthward

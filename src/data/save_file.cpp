@@ -1,58 +1,14 @@
 #include "data/save_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <fmt/core.h>
-#include <unistd.h>
 
 #include "data/save_format.h"
 #include "engine/core/log.h"
+#include "platform/files.h"
 
 namespace hearthward {
-namespace {
-
 namespace fs = std::filesystem;
-
-/// Six full profiles take about 3 KB.
-constexpr std::size_t kMaxFileSize = 64 * 1024;
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(kMaxFileSize, '\0');
-    file.read(bytes.data(), std::ssize(bytes));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
-}
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        return LastError();
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    const std::error_code error = written ? std::error_code{} : LastError();
-    return std::fclose(file) == 0 ? error : LastError();
-}
-
-/// Makes a rename last through a power cut. Without it the old file may come back, which is still whole.
-void SyncFolder(const fs::path& folder) {
-    if (const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY); handle >= 0) {
-        fsync(handle);
-        close(handle);
-    }
-}
-
-} // namespace
 
 GameData SaveFile::Read() {
     unreadableFileInPlace = false;
@@ -60,7 +16,7 @@ GameData SaveFile::Read() {
     if (fs::status(path, error).type() == fs::file_type::not_found) {
         return {};
     }
-    if (auto data = DecodeSave(ReadBytes(path))) {
+    if (auto data = DecodeSave(ReadFile(path).value_or(""))) {
         return std::move(*data);
     }
     MoveAside();
@@ -71,22 +27,9 @@ bool SaveFile::Write(const GameData& data) {
     if (unreadableFileInPlace && !MoveAside()) {
         return false;
     }
-    const fs::path folder = fs::path(path).parent_path();
-    const fs::path temporary = path + ".tmp";
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
-
-    std::error_code error = WriteAndSync(temporary, EncodeSave(data));
-    if (!error) {
-        fs::rename(temporary, path, error);
-    }
-    if (error) {
-        LogError("Cannot save to {}: {}", path, error.message());
-        fs::remove(temporary, ignored);
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    const auto failure = ReplaceFile(path, EncodeSave(data));
+    if (failure) LogError("Cannot save to {}: {}", path, *failure);
+    return !failure;
 }
 
 bool SaveFile::MoveAside() {
@@ -105,4 +48,4 @@ bool SaveFile::MoveAside() {
     return !unreadableFileInPlace;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -25,4 +25,4 @@ private:
     bool unreadableFileInPlace = false;
 };
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include <nlohmann/json.hpp>
 #include <utf8.h>
+#include <nlohmann/json.hpp>
 
 namespace hearthward {
 namespace {
@@ -124,7 +124,7 @@ void Read(const Json& value, ProfileMap& profiles) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string SealSaveBody(std::string_view body) {
     return Header(body).append(body);
@@ -166,4 +166,4 @@ std::optional<GameData> DecodeSave(std::string_view bytes) {
     return data;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -17,4 +17,4 @@ std::optional<GameData> DecodeSave(std::string_view bytes);
 /// Puts the header, with its version and checksum, before a CBOR body.
 std::string SealSaveBody(std::string_view body);
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -29,4 +29,4 @@ HEARTHWARD_ENUM(TaskType,
     remove_bulb = 83, remove_sprocket = 84, remove_trouvaille = 85, MAX = 86)
 // clang-format on
 
-} // namespace hearthward
+}  // namespace hearthward

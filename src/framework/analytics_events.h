@@ -14,4 +14,4 @@ inline constexpr const char* m_ZoomUsed = "Zoom Used";
 
 inline void SendEvent(std::string_view /*eventName*/) {}
 
-} // namespace hearthward::AnalyticsEvents
+}  // namespace hearthward::AnalyticsEvents

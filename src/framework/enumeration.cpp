@@ -18,4 +18,4 @@ std::vector<Enumerator> ParseEnumerators(std::string_view list) {
     return enumerators;
 }
 
-} // namespace hearthward::detail
+}  // namespace hearthward::detail

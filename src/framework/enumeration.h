@@ -6,14 +6,18 @@
 
 /// Declares an `enum class` whose names and numbers can be looked up at run time. Use it at namespace
 /// scope, and give numbers, if any, as plain decimal literals: `HEARTHWARD_ENUM(Crop, corn = 1, grapes)`.
-#define HEARTHWARD_ENUM(Name, ...) \
-    enum class Name : int { __VA_ARGS__ }; \
-    constexpr std::string_view EnumeratorList(Name) { return #__VA_ARGS__; }
+#define HEARTHWARD_ENUM(Name, ...)                    \
+    enum class Name : int { __VA_ARGS__ };            \
+    constexpr std::string_view EnumeratorList(Name) { \
+        return #__VA_ARGS__;                          \
+    }
 
 namespace hearthward {
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumeratorList(value); };
+concept NamedEnum = requires(E value) {
+    EnumeratorList(value);
+};
 
 namespace detail {
 
@@ -30,7 +34,7 @@ const std::vector<Enumerator>& Enumerators() {
     return enumerators;
 }
 
-} // namespace detail
+}  // namespace detail
 
 template <NamedEnum E>
 constexpr int ToNumber(E value) {
@@ -74,4 +78,4 @@ std::vector<E> ValuesOf() {
     return values;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

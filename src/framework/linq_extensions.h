@@ -31,8 +31,7 @@ template <class S>
 auto Walk(S&& source) {
     if constexpr (kMayBeMissing<S>) {
         // Joining puts the check off until the walk begins.
-        return std::views::single(source) |
-               std::views::transform([](auto* range) {
+        return std::views::single(source) | std::views::transform([](auto* range) {
                    using Whole = decltype(std::ranges::subrange(*range));
                    if (!range) {
                        LogError("Enumerable is null.");
@@ -78,7 +77,8 @@ struct Always {
 /// operators that C++20 has no view for.
 template <class T, class Fill>
 auto Deferred(Fill fill) {
-    return std::views::single(std::make_shared<Fill>(std::move(fill))) | std::views::transform([](const auto& shared) {
+    return std::views::single(std::make_shared<Fill>(std::move(fill))) |
+           std::views::transform([](const auto& shared) {
                std::vector<T> elements;
                (*shared)(elements);
                return elements;
@@ -97,7 +97,7 @@ Element<S> Best(S&& source, Key key, Better better) {
     return best.value_or(Element<S>{});
 }
 
-} // namespace detail
+}  // namespace detail
 
 template <class S, class Test = detail::Always>
 bool Any(S&& source, Test test = {}) {
@@ -214,7 +214,9 @@ auto ToArray(S&& source) {
 template <class S, class Key, class Value>
 auto ToDictionary(S&& source, Key key, Value value) {
     using Element = detail::Element<S>&;
-    std::map<std::decay_t<std::invoke_result_t<Key&, Element>>, std::decay_t<std::invoke_result_t<Value&, Element>>> map;
+    std::map<std::decay_t<std::invoke_result_t<Key&, Element>>,
+             std::decay_t<std::invoke_result_t<Value&, Element>>>
+        map;
     for (auto&& element : detail::Walk(source)) {
         if (!map.emplace(std::invoke(key, element), std::invoke(value, element)).second) {
             throw std::invalid_argument("Two elements have the same key");
@@ -249,7 +251,8 @@ auto SortBy(S&& source, Less lessFunc, ByHeap) {
 
 template <class S, class Less, std::same_as<ByHeap>... Heap>
 auto SortByDescending(S&& source, Less lessFunc, Heap... byHeap) {
-    return SortBy(source, [lessFunc](const auto& a, const auto& b) { return lessFunc(b, a); }, byHeap...);
+    return SortBy(
+        source, [lessFunc](const auto& a, const auto& b) { return lessFunc(b, a); }, byHeap...);
 }
 
 template <class T>
@@ -269,10 +272,10 @@ auto Select(S&& source, F function) {
     if constexpr (std::is_invocable_v<F&, Element>) {
         return std::move(elements) | std::views::transform(std::move(function));
     } else {
-        return detail::Deferred<std::invoke_result_t<F&, Element, int>>(
-            [elements = std::move(elements), function](auto& out) mutable {
-                Do(elements, [&](auto& element, int position) { out.push_back(function(element, position)); });
-            });
+        return detail::Deferred<std::invoke_result_t<F&, Element, int>>([elements = std::move(elements),
+                                                                         function](auto& out) mutable {
+            Do(elements, [&](auto& element, int position) { out.push_back(function(element, position)); });
+        });
     }
 }
 
@@ -283,13 +286,14 @@ auto Where(S&& source, Test test) {
     if constexpr (std::is_invocable_v<Test&, detail::Element<S>&>) {
         return std::move(elements) | std::views::filter(std::move(test));
     } else {
-        return detail::Deferred<detail::Element<S>>([elements = std::move(elements), test](auto& out) mutable {
-            Do(elements, [&](auto& element, int position) {
-                if (test(element, position)) {
-                    out.push_back(element);
-                }
+        return detail::Deferred<detail::Element<S>>(
+            [elements = std::move(elements), test](auto& out) mutable {
+                Do(elements, [&](auto& element, int position) {
+                    if (test(element, position)) {
+                        out.push_back(element);
+                    }
+                });
             });
-        });
     }
 }
 
@@ -324,7 +328,8 @@ auto DoLazy(S&& source, F action) {
 /// A negative count takes everything.
 template <class S>
 auto Take(S&& source, int count) {
-    return detail::Walk(std::forward<S>(source)) | std::views::take(count < 0 ? std::numeric_limits<int>::max() : count);
+    return detail::Walk(std::forward<S>(source)) |
+           std::views::take(count < 0 ? std::numeric_limits<int>::max() : count);
 }
 
 template <class S, class Test>
@@ -350,11 +355,12 @@ auto Union(S&& source, Other&& other) {
     if constexpr (std::is_convertible_v<Other, Element>) {
         return Union(std::forward<S>(source), std::views::single(Element(std::forward<Other>(other))));
     } else {
-        return detail::Deferred<Element>([first = detail::Walk(std::forward<S>(source)),
-                                          second = detail::Walk(std::forward<Other>(other))](auto& out) mutable {
-            std::ranges::copy(first, std::back_inserter(out));
-            std::ranges::copy(second, std::back_inserter(out));
-        });
+        return detail::Deferred<Element>(
+            [first = detail::Walk(std::forward<S>(source)),
+             second = detail::Walk(std::forward<Other>(other))](auto& out) mutable {
+                std::ranges::copy(first, std::back_inserter(out));
+                std::ranges::copy(second, std::back_inserter(out));
+            });
     }
 }
 
@@ -362,7 +368,8 @@ template <class S, class Other, class F>
 auto Zip(S&& source, Other&& other, F selector) {
     using Result = std::invoke_result_t<F&, detail::Element<S>&, detail::Element<Other>&>;
     return detail::Deferred<Result>([first = detail::Walk(std::forward<S>(source)),
-                                     second = detail::Walk(std::forward<Other>(other)), selector](auto& out) mutable {
+                                     second = detail::Walk(std::forward<Other>(other)),
+                                     selector](auto& out) mutable {
         std::ranges::transform(first, second, std::back_inserter(out), selector);
     });
 }
@@ -388,11 +395,13 @@ auto Join(Outer&& outer, Inner&& inner, OuterKey outerKey, InnerKey innerKey, F 
 template <class S, class Key>
 auto DistinctBy(S&& source, Key key) {
     using Element = detail::Element<S>;
-    return detail::Deferred<Element>([elements = detail::Walk(std::forward<S>(source)), key](auto& out) mutable {
-        std::set<std::decay_t<std::invoke_result_t<Key&, Element&>>> seen;
-        std::ranges::copy_if(elements, std::back_inserter(out),
-                             [&](const auto& element) { return seen.insert(std::invoke(key, element)).second; });
-    });
+    return detail::Deferred<Element>(
+        [elements = detail::Walk(std::forward<S>(source)), key](auto& out) mutable {
+            std::set<std::decay_t<std::invoke_result_t<Key&, Element&>>> seen;
+            std::ranges::copy_if(elements, std::back_inserter(out), [&](const auto& element) {
+                return seen.insert(std::invoke(key, element)).second;
+            });
+        });
 }
 
-} // namespace hearthward::LinqExtensions
+}  // namespace hearthward::LinqExtensions

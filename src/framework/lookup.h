@@ -17,4 +17,4 @@ constexpr std::optional<Value> Lookup(const std::pair<Key, Value> (&table)[Rows]
     return std::nullopt;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -75,4 +75,4 @@ private:
     std::size_t size = 0;
 };
 
-} // namespace hearthward
+}  // namespace hearthward

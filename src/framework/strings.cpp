@@ -70,7 +70,8 @@ std::string detail::FillPlaceholders(std::string_view pattern, std::initializer_
     std::string result;
     while (!pattern.empty()) {
         const auto close = pattern.starts_with('{') ? pattern.find('}') : std::string_view::npos;
-        const int index = close == std::string_view::npos ? -1 : ParseInt(pattern.substr(1, close - 1)).value_or(-1);
+        const int index =
+            close == std::string_view::npos ? -1 : ParseInt(pattern.substr(1, close - 1)).value_or(-1);
         if (index >= 0 && index < std::ssize(values)) {
             result += values.begin()[index];
             pattern.remove_prefix(close + 1);
@@ -82,4 +83,4 @@ std::string detail::FillPlaceholders(std::string_view pattern, std::initializer_
     return result;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

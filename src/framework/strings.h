@@ -39,4 +39,4 @@ std::string Format(std::string_view pattern, const Args&... args) {
     return detail::FillPlaceholders(pattern, {fmt::format("{}", args)...});
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -1,4 +1,4 @@
-#include "data/string_table.h"
+#include "data/localization/string_table.h"
 
 #include <fmt/core.h>
 
@@ -51,7 +51,7 @@ std::string BuildText(std::string_view raw, std::string_view restOfFile) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 StringTable ParseStringTable(std::string_view file) {
     StringTable table;
@@ -72,4 +72,4 @@ StringTable ParseStringTable(std::string_view file) {
     return table;
 }
 
-} // namespace hearthward
+}  // namespace hearthward

@@ -1,0 +1,17 @@
+#include "data/build_type.h"
+
+#include "engine/scene/scene.h"
+
+namespace hearthward {
+
+void BuildType::Awake() {
+    instance = this;
+    KeepAcrossScenes(Object());
+    if (autoSet) type = BuildTypes::StandartEdition;
+}
+
+void OffStandartEdition::Awake() {
+    if (!BuildType::IsCollectEdition()) Object().SetActive(false);
+}
+
+}  // namespace hearthward

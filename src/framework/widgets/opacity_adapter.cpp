@@ -1,0 +1,28 @@
+#include "framework/widgets/opacity_adapter.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace hearthward {
+
+void OpacityAdapter::SetOpacity(Color value) {
+    opacity = value;
+    UpdateOpacity();
+}
+
+void OpacityAdapter::UpdateOpacity() {
+    for (Graphic* graphic : graphics) {
+        if (graphic) graphic->SetAlpha(opacity.a);
+    }
+}
+
+void OpacityAdapter::Awake() {
+    const std::vector<Graphic*> found = Object().GetAllInChildren<Graphic>();
+    graphics.assign(found.begin(), found.end());
+    prevOpacity = opacity;
+}
+
+void OpacityAdapter::Update() {
+    if (opacity != prevOpacity) UpdateOpacity();
+}
+
+}  // namespace hearthward
