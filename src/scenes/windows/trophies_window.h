@@ -1,12 +1,20 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace hearthward {
 
+class AchievementElement;
 class SceneObject;
-class zvWindow;
+class zvWindowManager;
 
-/// The window "AchievementsPanel" with every trophy, for the list of a window manager. It brings its own
-/// description pop-up.
-zvWindow& AddTrophiesWindow(SceneObject& parent);
+/// "AchievementsPanel", with every trophy of the edition. It brings the scene's description pop-up.
+void AddTrophiesWindow(zvWindowManager& manager);
+
+/// A trophy that shows its description while it is pressed. At scale 1 it is about 200 units across.
+AchievementElement& AddTrophyIcon(SceneObject& parent, Vec2 position, float scale);
+
+/// The pop-up that a pressed trophy shows, in front of every window. A scene needs one.
+void AddTrophyDescription(SceneObject& parent);
 
 }  // namespace hearthward
