@@ -49,7 +49,7 @@ public:
     void LookAt(Vec2 pos);
 
     /// With no name, it plays the state that goes with the action; with no action either, the run.
-    virtual void PlayAnimation(ActionType action = ActionType::Act_None, const std::string& animName = {});
+    void PlayAnimation(ActionType action = ActionType::Act_None, const std::string& animName = {});
     virtual float GetAnimationSpeed(const std::string& /*animName*/) const { return DefaultAnimatorSpeed; }
 
     void SetVisibleCharacterModel(bool val);

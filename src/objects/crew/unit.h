@@ -27,7 +27,7 @@ public:
 
     /// Drops the job, lets go of all that it held for it and goes home. It tells nobody: the action queue
     /// calls this on each member of a cancelled job's crew.
-    void ZqRunToHouse();
+    void CancelJob();
 
     /// Brings the animation's speed and the trail in line with the boosts that are working.
     void ApplyBoosts();

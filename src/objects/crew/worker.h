@@ -17,6 +17,8 @@ public:
     /// The claw lets go, and the job that the worker was on is cancelled.
     void GoHome();
 
+    void ZqRunToHouse() { CancelJob(); }
+
     // The events of the work clips.
     void Spawn_PickEffect();
     void Spawn_HummerEffect();

@@ -21,6 +21,10 @@ public:
     virtual void RunToDie();
 
     bool DeInit(bool destroy, float destroyDelay) override;
+
+    /// Goes back to the pool.
+    void DestroySelf() override;
+
     float curRunSpeed() const override { return RunSpeed / 2; }
 
     /// A place beside the raider, on the side from which the fireman comes.

@@ -6,8 +6,6 @@
 
 namespace hearthward {
 
-class Fireman;
-class Worker;
 
 /// A well, at which the crew queues for water.
 class WaterColumn final : public BaseMapObject {
@@ -22,8 +20,8 @@ public:
     WorkPoint* GetFreeQueuePoint();
 
     bool isDestroyed = false;
-    std::vector<Ref<Worker>> queueWorker;
-    std::vector<Ref<Fireman>> queue;
+    std::vector<Ref<Unit>> queueWorker;
+    std::vector<Ref<Unit>> queue;
 
     /// Shown while water is drawn.
     Ref<SceneObject> bucket;
