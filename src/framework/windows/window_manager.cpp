@@ -51,13 +51,12 @@ void zvWindowManager::HideWnd(zvWindow& wnd, bool isAnimated, bool isReverse) {
     currentWindow = nullptr;
     if (Holds(toHideWndList, wnd) || wnd.IsAnimatePlaying()) return;
 
-    // A window whose show has just finished is on the screen, though it has not yet left the queue.
-    const bool wasWaiting = Remove(toShowWndList, &wnd);
-    if (Remove(showedWndList, &wnd) || (wasWaiting && wnd.IsShowed())) {
+    AdmitShown();
+    if (Remove(showedWndList, &wnd)) {
         wnd.isReverse = isReverse && isNeedReverseAnims;
         QueueHide(wnd, isAnimated);
         OnWindowHided.Raise(wnd);
-    } else if (wasWaiting) {
+    } else if (Remove(toShowWndList, &wnd)) {
         --layersTaken;
         if (isContainersEmpty()) FadeShadow(false);
     }
@@ -85,6 +84,7 @@ void zvWindowManager::ChangeWndTo(zvWindow& wnd, bool isAnimatedHide, bool isAni
     const auto place = [this](const zvWindow* each) {
         return std::ranges::find(windows, each, &Ref<zvWindow>::Get);
     };
+    AdmitShown();
     zvWindow* top = showedWndList.empty() ? nullptr : showedWndList.back().Get();
     const bool isBack = top && place(top) >= place(&wnd);
     if (top) HideWnd(*top, isAnimatedHide, isBack);
@@ -141,13 +141,10 @@ void zvWindowManager::StepShow() {
     for (zvWindow* wnd : Due(toShowWndList)) {
         if (!wnd || !Holds(toShowWndList, *wnd)) continue;
         if (wnd->IsShowed()) {
-            Remove(toShowWndList, wnd);
-            showedWndList.emplace_back(wnd);
-            RecalculateLayers();
-            if (Remove(toHideWndList, wnd)) {
-                --layersTaken;
-                wnd->Object().takesTaps = true;
-            }
+            // Asked back before its hide began.
+            if (Remove(toHideWndList, wnd)) --layersTaken;
+            wnd->Object().takesTaps = true;
+            AdmitShown();
         } else if (!wnd->IsAnimatePlaying()) {
             wnd->Object().SetActive(true);
             wnd->Show();
@@ -170,6 +167,16 @@ void zvWindowManager::StepHide() {
         } else if (!wnd->IsAnimatePlaying()) {
             wnd->Hide();
         }
+    }
+}
+
+/// Requests call this too: a window can be pressed between the end of its clip and the next step.
+void zvWindowManager::AdmitShown() {
+    for (zvWindow* wnd : Windows(toShowWndList)) {
+        if (!wnd || !wnd->IsShowed() || Holds(toHideWndList, *wnd)) continue;
+        Remove(toShowWndList, wnd);
+        showedWndList.emplace_back(wnd);
+        RecalculateLayers();
     }
 }
 

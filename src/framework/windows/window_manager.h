@@ -69,6 +69,7 @@ private:
     Windows Due(const Windows& queue) const;
     void StepShow();
     void StepHide();
+    void AdmitShown();
     void QueueHide(zvWindow& wnd, bool isAnimated);
     void RecalculateLayers();
     void PlaceTapGuard();

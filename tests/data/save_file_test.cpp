@@ -1,0 +1,146 @@
+#include "data/save_file.h"
+
+#include <csignal>
+#include <fstream>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include "data/save_format.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
+
+namespace hearthward {
+namespace {
+
+GameData Progress(int level) {
+    PlayerData record;
+    record.tutorialEnabled = false;
+    record.currentLevel = level;
+    record.maxAvailableLevel = level + 1;
+    record.levelStars.back() = 2;
+    record.achievements.back() = 1;
+    record.comicsShowed.back() = 1;
+
+    GameData data;
+    data.musicVolume = level;
+    data.soundVolume = 0;
+    data.fullscreen = false;
+    data.systemCursor = true;
+    data.higthComplexity = false;
+    data.selectedId = "Ёж";
+    for (const char* name : {"Zoe", "Ёж", "Abe"}) {
+        data.ids.Add(name, record);
+        data.easy.Add(name);
+    }
+    return data;
+}
+
+class SaveFileTest : public EngineTest {
+protected:
+    std::string Path() const { return info.persistentFolder + "/save.dat"; }
+};
+
+TEST_F(SaveFileTest, TheLastSaveComesBackWithProfilesInOrder) {
+    EXPECT_EQ(SaveFile(Path()).Read(), GameData{});
+    EXPECT_TRUE(SaveFile(Path()).Write(Progress(3)));
+    EXPECT_TRUE(SaveFile(Path()).Write(Progress(9)));
+    EXPECT_EQ(SaveFile(Path()).Read(), Progress(9));
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesTheOldSaveWhole) {
+    SaveFile file(Path());
+    file.Write(Progress(3));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = file.Write(Progress(9));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(TakeLogged("Cannot save"));
+    EXPECT_EQ(file.Read(), Progress(3));
+}
+
+TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
+    const std::string sound = EncodeSave(Progress(3));
+    std::string flipped = sound;
+    flipped.back() ^= 1;
+    std::string newer = sound;
+    newer[4] = 2;
+    const std::string damaged[] = {
+        "",
+        sound.substr(0, sound.size() / 2),
+        flipped,
+        newer,
+        SealSaveBody("\x01"),
+        SealSaveBody(std::string(60000, '\x81')),
+    };
+    for (const std::string& bytes : damaged) {
+        std::ofstream(Path(), std::ios::binary) << bytes;
+        SaveFile file(Path());
+        EXPECT_EQ(file.Read(), GameData{});
+        EXPECT_EQ(TakeLogged("cannot be read"), 1);
+        EXPECT_TRUE(file.Write(Progress(1)));
+    }
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        EXPECT_EQ(ReadFile(Path() + ".unreadable-" + std::to_string(++number)), bytes);
+    }
+}
+
+TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
+    const GameData saves[] = {Progress(3), Progress(9)};
+    SaveFile file(Path());
+    file.Write(saves[0]);
+    std::mt19937 random(1);
+    for (int round = 0; round < 200; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(started[1]);
+            for (auto turn = static_cast<unsigned>(round);; ++turn) {
+                file.Write(saves[turn % 2]);
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        usleep(static_cast<useconds_t>(random() % 5000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const GameData found = file.Read();
+        ASSERT_TRUE(found == saves[0] || found == saves[1]) << "after kill " << round;
+    }
+}
+
+TEST(SaveFormat, StrayValuesAreBroughtIntoRange) {
+    auto root = nlohmann::json::parse(R"({"musicVolume": 99999999999, "soundVolume": "loud", "ids": [
+        {"name": "Pim", "currentLevel": -4, "maxAvailableLevel": 61, "levelStars": [7, -9]}, {"name": "Pim"}, 5]})");
+    root["ids"][0]["comicsShowed"] = std::vector(40, 1);
+    std::string body;
+    nlohmann::json::to_cbor(root, body);
+
+    PlayerData pim;
+    pim.maxAvailableLevel = 60;
+    pim.levelStars[0] = 3;
+    pim.comicsShowed.fill(1);
+    GameData expected;
+    expected.musicVolume = 100;
+    expected.ids.Add("Pim", pim);
+    EXPECT_EQ(DecodeSave(SealSaveBody(body)), expected);
+}
+
+}  // namespace
+}  // namespace hearthward
