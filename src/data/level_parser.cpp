@@ -191,7 +191,8 @@ private:
     }
 
     Flaw Check(const LDEnemyInfo& enemy) const {
-        if (!IsKind(enemy.objectType, ObjectType::Obj_MaxIndex)) {
+        // The chest has no kind.
+        if (enemy.objectType != 0 && !IsKind(enemy.objectType, ObjectType::Obj_MaxIndex)) {
             return kUnknownKind;
         }
         const auto exists = [this](const LDEnemyPathPoint& point) {

@@ -29,6 +29,7 @@ private:
     void Leave(ProductionBuilding* building) const;
 
     Ref<ProductionBuilding> _targetProductionBuilding;
+    std::vector<Ref<ProductionBuilding>> passing;
 };
 
 }  // namespace hearthward

@@ -91,6 +91,7 @@ protected:
     RoutineHandle jobRoutine;
 
 private:
+    Routine WalkToWork(Callback<> callback, Route path);
     ResourcesAmount RewardForWork() const;
     void EndJob();
     void DeliverReward();

@@ -27,7 +27,7 @@ private:
     /// The nearest of the wells with the shortest line; null when none can be reached.
     WaterColumn* ChooseWell() const;
 
-    Routine FetchWater();
+    Routine FetchWater(Callback<> atFire);
     Routine WalkToWell(Route path, WorkPoint* point);
     Routine DrawWater();
     void LeaveWell();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/audio_clip_id.h"
+#include "level_ui/effects/effect_type.h"
 #include "objects/crew/water_carrier.h"
 
 namespace hearthward {
@@ -29,10 +31,8 @@ public:
     /// The body that a claw can catch.
     Ref<SceneObject> _collider;
 
-    /// Where each tool strikes, from the feet of a worker who faces right.
-    Vec2 pickEffectOffset{};
-    Vec2 hummerEffectOffset{};
-    Vec2 axeEffectOffset{};
+    /// Where the tool strikes, from the feet of a worker who faces right.
+    Vec2 toolOffset{};
 
     /// The load, held overhead.
     Ref<Sprite> ico_res;
@@ -42,7 +42,7 @@ private:
     void OnReturnedToHouse() override;
     std::string GetAnimationNameAndEnableObjects(ActionType action, const std::string& animName) override;
 
-    Vec3 StrikePosition(Vec2 offset) const;
+    void Strike(EffectType effect, AudioClipId sound) const;
 };
 
 }  // namespace hearthward

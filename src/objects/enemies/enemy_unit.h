@@ -48,6 +48,7 @@ private:
 
     Patrol patrol{*this};
     Ref<BaseObject> poolObj;
+    bool isAtPool = false;
     bool isRemoved = false;
 };
 

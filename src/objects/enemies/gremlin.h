@@ -31,6 +31,7 @@ public:
 
 private:
     void OnTouched(Collider& other) override;
+    void LetGoOfUnliftedPile();
 
     bool m_IsCanTakeResource = true;
     bool m_IsResourcePickUp = false;

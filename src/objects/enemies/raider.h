@@ -56,7 +56,6 @@ protected:
 
 private:
     void RunToSpawnPoint();
-    void SetTappable(bool value);
 
     States states;
     Patrol patrol{*this};
