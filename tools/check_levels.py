@@ -25,6 +25,7 @@ MAX_TASKS = 4
 MAX_OVERLAP = 0.15  # The share of the smaller picture's box that two things may have in common.
 MAX_BRIDGE_SLANT = 0.3
 ROAD_CLEARANCE = 45  # Units from a building's middle to any road that is not its own.
+LIGHT_RADIUS = 360  # What a bonfire clears of the darkness; a workers' house clears twice as far.
 
 # Rows that must be worked by exactly this one member of the crew.
 SOLE_CREW = {
@@ -236,8 +237,23 @@ class Progress:
         crew["warden"] = min(crew["warden"], self._wardens)
         return crew
 
+    def is_in_dark(self, thing):
+        return self._lights is not None and all(math.dist(thing.at, at) > far for at, far in self._lights)
+
+    def _find_lights(self):
+        """The place and the radius of every light that has shone, or None in a level that is not dark."""
+        bonfires = self.level.named("bonfire")
+        if all(bonfire.is_hidden for bonfire in bonfires):
+            return None
+        houses = [thing for thing in self.done if thing.built.family == "house"]
+        lit = [bonfire for bonfire in bonfires if bonfire in self.done and not bonfire.is_hidden]
+        groups = {bonfire.second for bonfire in lit} | ({0} if houses else set())
+        lit += [bonfire for bonfire in bonfires if bonfire.is_hidden and bonfire.second in groups]
+        return [(house.at, 2 * LIGHT_RADIUS) for house in houses] + [(fire.at, LIGHT_RADIUS) for fire in lit]
+
     def _survey(self):
         level = self.level
+        self._lights = self._find_lights()
         closed = {t.node for t in level.things if t.kind.stance == kinds.BLOCKER and t not in self.done}
         homes = [thing for thing in self.done if thing.built.family in HOMES]
         self._reach = {home: level.flood([home.node], closed) for home in homes}
@@ -257,6 +273,8 @@ class Progress:
                 return True
             if thing.name == "cableway" and thing.second:
                 return False
+        if self.is_in_dark(thing):
+            return False
         if thing.name == "fire":
             if not any(w in self.done and self.crew_at(w.node)["warden"] for w in level.named("well")):
                 return False
@@ -273,7 +291,9 @@ def progress_faults(level, progress):
     for thing in level.things:
         if thing.name == "trex" or thing.is_hidden:
             continue
-        if thing not in progress.done:
+        if progress.is_in_dark(thing):
+            yield f"{thing} stays in the dark: no light that can be lit reaches it"
+        elif thing not in progress.done:
             crew = ", ".join(
                 f"{n} {who}" for row in thing.rows[:1] for who, n in progress.table[row].crew.items()
             )

@@ -43,6 +43,7 @@ class CheckerTest(unittest.TestCase):
             ("shaman cage wardens1 fire well", "shaman cage wardens1 well fire", "fire 3"),
             ("shaman portal food portal", "shaman portal portal", "partner"),
             ("house2 cableway:2:1 cableway:2:0", "house2 cableway:2:0 cableway:2:1", "cableway 1"),
+            ("house1 bonfire:2 food food", "house1 food bonfire:2 food", "food 3 at -120,0 stays in the dark"),
         ]
         for broken, mended, fault in cases:
             with self.subTest(broken):
