@@ -26,6 +26,10 @@ std::optional<std::string> HeadlessPlatform::Fetch(const std::string& address) {
     return Platform::Fetch(address);
 }
 
+void HeadlessPlatform::Inject(InputEvent event) {
+    pendingInput.push_back(std::move(event));
+}
+
 void HeadlessPlatform::Click(glm::vec2 screenPosition) {
     Inject(PointerEvent{PointerEvent::Kind::Pressed, screenPosition});
     Inject(PointerEvent{PointerEvent::Kind::Released, screenPosition});

@@ -36,7 +36,7 @@ public:
     std::optional<std::string> Fetch(const std::string& address) override;
 
     /// The game sees the event in its next frame.
-    void Inject(InputEvent event) { pendingInput.push_back(std::move(event)); }
+    void Inject(InputEvent event);
 
     /// Presses and releases the pointer at a place on the screen.
     void Click(glm::vec2 screenPosition);
