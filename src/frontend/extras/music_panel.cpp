@@ -1,0 +1,30 @@
+#include "frontend/extras/music_panel.h"
+
+#include <string>
+
+#include "data/audio/audio_manager.h"
+#include "data/localization/localization_item.h"
+#include "engine/scene/scene_object.h"
+#include "framework/enumeration.h"
+#include "framework/windows/single_window_manager.h"
+#include "frontend/extras/extras_music_button.h"
+
+namespace hearthward {
+
+void MusicPanel::Start() {
+    float y = 0;
+    for (const AudioClipEntity& track : AudioManager::I().extrasMusicAudioClipEntities) {
+        SceneObject& row = Instantiate(extrasMusicTemplate, container);
+        row.localPosition.y = y;
+        y -= rowHeight;
+        row.Get<ExtrasMusicButton>()->id = track.id;
+        row.GetInChildren<LocalizationItem>()->SetStringId(std::string(NameOf(track.id)));
+    }
+}
+
+void MusicPanel::OnButtonClick_Ok() {
+    zvSingleWindowManager::GetWndManager().HideWnd(*this);
+    AudioManager::I().StopPlayExtrasMusic();
+}
+
+}  // namespace hearthward

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace hearthward {
+
+class Sprite;
+
+/// Shows the game's plain logo, the Russian one on a Russian system.
+class LogoLoader final : public Component {
+public:
+    Ref<Sprite> logoRender;
+
+private:
+    void Start() override { StartRoutine(LoadLogo()); }
+    Routine LoadLogo();
+};
+
+}  // namespace hearthward

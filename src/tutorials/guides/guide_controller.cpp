@@ -1,0 +1,28 @@
+#include "tutorials/guides/guide_controller.h"
+
+#include "data/player.h"
+#include "engine/scene/scene_object.h"
+#include "framework/windows/single_window_manager.h"
+#include "tutorials/guides/guide_button.h"
+
+namespace hearthward {
+
+void GuideController::Start() {
+    for (int number = 0; number < Player::MAX_LEVEL; ++number) {
+        SceneObject& row = Instantiate(_buttonTemplate, _guideParent);
+        row.localPosition.y = RowY(number);
+        row.Get<GuideButton>()->SetInformation(number);
+    }
+    ShowGuide(0);
+}
+
+void GuideController::ShowGuide(int guideNumber) {
+    view.Show(guideNumber);
+    selection->localPosition.y = RowY(guideNumber);
+}
+
+void GuideController::OnButtonClick_Ok() {
+    zvSingleWindowManager::GetWndManager().HideWnd(*this);
+}
+
+}  // namespace hearthward

@@ -1,0 +1,30 @@
+#include "tutorials/guides/guide_data.h"
+
+#include <string>
+
+#include <fmt/core.h>
+
+#include "data/level_description.h"
+#include "data/level_parser.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace hearthward {
+
+LevelGuide GuideData::GetGuide(int id) {
+    const std::string path = LevelFilePath(id + 1);
+    const auto text = GetPlatform().Fetch("file://" + GetAssets().DataPath(path));
+    const auto level = text ? ParseLevel(*text, path) : std::nullopt;
+    if (!level) return {};
+    const LDStartCondition& start = level->start_condition;
+    return {start.food, start.wood, start.stone, start.gem};
+}
+
+FramePtr GuideData::GetSprite(int id) {
+    const std::string path = fmt::format("Guides/level_{:02}.webp", id + 1);
+    return FileExists(GetAssets().DataPath(path)) ? GetAssets().LoadPicture(path) : nullptr;
+}
+
+}  // namespace hearthward
