@@ -39,8 +39,8 @@ public:
 
     std::vector<Ref<WorkPoint>> workPoints;
 
-    /// When above zero, `Init` adds work points on every road that leaves the node, this far out.
-    float roadsideReach = 0;
+    /// Makes `Init` add work points beside the picture, on every road that leads to it.
+    bool standsOnRoad = false;
 
     /// How many units the running job needs.
     int neededWorkers = 0;
@@ -64,19 +64,19 @@ protected:
     Vec3 EffectPosition() const;
 
     void PlayWorkAnimation();
+    void StopWorkAnimation();
 
 private:
     void AddRoadsideWorkPoints();
-    void StepInfoPanel();
     void OnWorkAnimFinished();
-    bool IsLastWorker(const Unit* worker) const;
+    void EndJob();
     void ShowWorkPanel(Unit& worker);
-    void RemoveWorkPanel();
     void Create_StartWorkEffect();
     void Create_EndWorkEffect();
     Routine Highlight(float deltaScale, float time);
 
-    std::vector<Ref<WorkPoint>> arrivedPoints;
+    std::vector<Ref<Unit>> workingCrew;  // Those who have arrived and not finished.
+    int arrivedCount = 0;
     Ref<WorkPanel> currWorkPanel;
     Ref<EffectBase> effect;
     RoutineHandle highlight;

@@ -16,8 +16,6 @@ public:
 
     bool IsFree() const { return !currentWorker; }
 
-    bool isWorkerArrived = false;
-
 private:
     Ref<Unit> currentWorker;
 };

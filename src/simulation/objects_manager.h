@@ -49,6 +49,9 @@ public:
     std::vector<Fireman*> Firemans() const;
     BaseObject* GetObjectById(int id) const;
 
+    /// Lists an object that has been set up.
+    void Register(BaseObject& object);
+
     /// Each fireman lists itself.
     void AddFireman(Fireman* fireman);
 
@@ -148,7 +151,6 @@ public:
 private:
     BaseObject& Create(const Template& source, Vec3 position);
     void LoadObject(const LDObject& record);
-    void Register(BaseObject& object);
     void PairPortals();
 
     void Build(BaseMapObject& obj);

@@ -15,6 +15,7 @@ class SpriteOverlays final : public Component {
 public:
     Ref<Sprite> source;
 
+    // The two that show clips have an `AtlasPicker` beside them.
     Ref<Sprite> idle;   ///< The clip S_idle.
     Ref<Sprite> work;   ///< The clip S_work. The object's work animation switches between this and `rest`.
     Ref<Sprite> rest;   ///< The sprite S_rest.

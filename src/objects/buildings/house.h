@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/resources_amount.h"
 #include "objects/buildings/base_building.h"
 
 namespace hearthward {
@@ -30,6 +31,8 @@ public:
     Unit* SendWorker(BaseObject* objToWork, ActionType action);
 
     void HandleWorkerReturnedHome(Unit* worker);
+
+    /// Shows who is at home, by the icons and by the flag and the smoke.
     void UpdateUnitIcons();
 
     int workersCount() const { return level; }
@@ -49,9 +52,10 @@ public:
 
 private:
     void TakeInFiremen();
+    int UncountedFiremen() const;
+    ResourcesAmount WalletShare() const;
     void Adopt(House& fromHouse);
     void AddUnit(ResourceType kind);
-    void ShowSomeoneHome(bool isHome);
 
     int firemansCount = 0;
 };

@@ -10,7 +10,6 @@ class Humorist;
 /// A workshop. Whenever no pile lies at it, it runs one cycle and throws out a new one.
 class ProductionBuilding : public BaseBuilding {
 public:
-    void Init(ObjectType objType) override;
     bool DeInit(bool destroy, float destroyDelay) override;
 
     Humorist* CurrentHumorist() const { return m_CurrentHumorist; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "objects/base_map_object.h"
 
 namespace hearthward {
@@ -16,10 +14,6 @@ public:
     void HideBees();
     void Off();
 
-    /// One swarm for each colour.
-    std::vector<Ref<Animator>> scarabs;
-
-private:
     Ref<Animator> swarm;
 };
 

@@ -13,6 +13,9 @@ public:
 
     void Init(ObjectType objType) override;
 
+    /// From now on walkers on the node are drawn over it.
+    void MakeWay();
+
     /// Whether this is a fern that lets walkers through.
     bool IsOpened() const;
     void FernOpened();
@@ -34,8 +37,9 @@ private:
     void SendBeastOff();
     void RemoveBridgeStage();
 
-    /// Shows the cleared form, which takes no taps and lies under those who walk over it.
-    void ShowCleared(const std::string& plainName);
+    void LeaveLilyPad();
+    bool ShowNextStage();
+    bool ShowCleared();
 };
 
 }  // namespace hearthward

@@ -30,6 +30,7 @@ public:
 private:
     void ShowRestored() override;
     void FindOtherStation();
+    void ShowStation();
     Vec3 Pulley() const;
     Routine Shuttle();
 

@@ -4,12 +4,12 @@
 
 namespace hearthward {
 
-/// A ruin, over which the castle rises again as a shimmering vision.
+/// A ruin that is built up again, and then shines.
 class Castle final : public Restorable {
 public:
     void Init(ObjectType objType) override;
 
-    Ref<Sprite> vision;
+    Ref<Sprite> halo;
     Ref<SceneObject> m_Particles;
 
 private:

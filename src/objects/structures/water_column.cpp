@@ -1,0 +1,26 @@
+#include "objects/structures/water_column.h"
+
+#include "simulation/path_point.h"
+
+namespace hearthward {
+
+void WaterColumn::Init(ObjectType objType) {
+    isDestroyed = additionalInfo_1 == 1;
+    BaseMapObject::Init(objType);
+}
+
+void WaterColumn::Restore() {
+    isDestroyed = false;
+    ShowSprite(GetSpriteName(GetObjectType(), 0, additionalInfo_2));
+}
+
+WorkPoint* WaterColumn::waterPoint() const {
+    return workPoints.front();
+}
+
+WorkPoint* WaterColumn::GetFreeQueuePoint() {
+    const Vec3 node = objectPathPoint ? objectPathPoint->PointPosition() : Position();
+    return GetClosestFreeWorkPoint(node, ResourceType::Res_Worker);
+}
+
+}  // namespace hearthward
