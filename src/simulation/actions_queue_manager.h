@@ -52,7 +52,7 @@ public:
     void WorkerArrived(Unit* worker, ActionType actType, BaseObject* target);
     void WorkerFinishedWork(Unit* worker, ActionType actType, BaseObject* target);
 
-    /// One unit gives up, which ends the job for all: it is refunded, and the rest of its crew is called off.
+    /// One unit gives up, which ends the job for all: it is refunded, and its whole crew is called off.
     void WorkerCanseledWork(Unit* worker, ActionType actType, BaseObject* target);
 
     Template template_checkmark;
@@ -61,9 +61,11 @@ public:
 private:
     void Update() override;
 
+    bool Accepts(const BaseObject& target, bool ignoreOther) const;
     void DropActionsWithoutTarget();
     void Dispatch(const std::shared_ptr<Action>& action);
-    void Send(House& house, const std::shared_ptr<Action>& action);
+    bool Send(House& house, const std::shared_ptr<Action>& action);
+    void Begin(const std::shared_ptr<Action>& action);
     void Cancel(const std::shared_ptr<Action>& action);
     void Close(const std::shared_ptr<Action>& action);
 

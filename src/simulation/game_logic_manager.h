@@ -36,8 +36,8 @@ public:
 
     bool PathExists(ActionType action, const BaseObject* objToWork = nullptr) const;
 
-    /// Whether the wallet covers the price, and a well is at hand for a sprout. It shows no warning.
-    bool CheckIfActionCanBeDone(ActionType action, const BaseObject* obj = nullptr) const;
+    /// Whether the wallet covers the price. For a sprout without a well it is false, and the warning shows.
+    bool CheckIfActionCanBeDone(ActionType action, BaseObject* obj = nullptr) const;
 
     /// True for a fire or a sprout while no fireman can reach a working well.
     bool LacksWell(const BaseObject& obj) const;

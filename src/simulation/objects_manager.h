@@ -151,12 +151,14 @@ public:
 private:
     BaseObject& Create(const Template& source, Vec3 position);
     void LoadObject(const LDObject& record);
+    static void Staff(BaseObject& object, House* fromHouse);
     void PairPortals();
 
     void Build(BaseMapObject& obj);
     void Upgrade(BaseMapObject& obj);
     void Replace(BaseMapObject& old, ObjectType newType);
     void Take(BaseMapObject& obj);
+    void Clear(BaseMapObject& obj);
     void Remove(BaseObject& obj, float destroyDelay);
     void DriveOffBees(int key);
 

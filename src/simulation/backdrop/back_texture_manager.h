@@ -7,6 +7,7 @@
 namespace hearthward {
 
 class Camera;
+struct LDLevel;
 
 /// Lays out the current level's decorations out of sight and renders them once into the app-wide texture, so
 /// that the level draws hundreds of trees and rocks as one picture.
@@ -18,13 +19,14 @@ public:
     /// Lays out the decorations of a level file.
     void LoadLevel(std::string_view json);
 
-    /// Renders what is laid out.
-    void Bake();
+    /// Lays out and renders in one go.
+    void BakeNow(const LDLevel& level);
 
     Ref<Camera> backTextureCamera;
 
 private:
     Routine CreateTexture();
+    void Render();
 };
 
 }  // namespace hearthward

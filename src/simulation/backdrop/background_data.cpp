@@ -1,0 +1,37 @@
+#include "simulation/backdrop/background_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/core.h>
+
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "platform/files.h"
+
+namespace hearthward::BackgroundData {
+namespace {
+
+constexpr std::array kMistyLevels{0};
+
+bool Exists(const std::string& path) {
+    return FileExists(GetAssets().DataPath(path));
+}
+
+}  // namespace
+
+FramePtr GetBackgroundSprite(int level) {
+    const std::string path = fmt::format("Backdrops/level_{:02}.webp", level);
+    return Exists(path) ? GetAssets().LoadPicture(path) : nullptr;
+}
+
+std::shared_ptr<Image> GetMaskSprite(int level) {
+    const std::string path = fmt::format("Backdrops/level_{:02}_mask.png", level);
+    return Exists(path) ? GetAssets().LoadImage(path) : nullptr;
+}
+
+bool NeedEffect(int level) {
+    return std::ranges::find(kMistyLevels, level) != kMistyLevels.end();
+}
+
+}  // namespace hearthward::BackgroundData

@@ -1,0 +1,71 @@
+#include "simulation/backdrop/water_surface.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/core/time.h"
+#include "engine/drawing/view.h"
+#include "engine/engine.h"
+#include "platform/image.h"
+
+namespace hearthward {
+namespace {
+
+constexpr float kCellSize = 24;
+constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+
+// The picture is larger than its period, by more than a cell.
+constexpr float kRipplesSize = 320;
+constexpr float kRipplesPeriod = 256;
+
+// Two sheets of ripples cross each other. In units a second.
+constexpr std::array<glm::dvec2, 2> kDrifts{{{-11, 7}, {6, 3}}};
+
+float Wetness(const Image& mask, Vec2 position) {
+    const Vec2 share = position / kWidestView + 0.5f;
+    const int x = std::clamp(static_cast<int>(share.x * static_cast<float>(mask.width)), 0, mask.width - 1);
+    const int y =
+        std::clamp(static_cast<int>((1 - share.y) * static_cast<float>(mask.height)), 0, mask.height - 1);
+    return static_cast<float>(mask.At(x, y).r) / 255;
+}
+
+}  // namespace
+
+void WaterSurface::SetMask(const Image& mask) {
+    ripples = GetAssets().FindSprite("water_ripples");
+    vertices.clear();
+    indices.clear();
+
+    const glm::ivec2 cells = glm::ceil(kWidestView / kCellSize);
+    for (int row = 0; row < cells.y; ++row) {
+        for (int column = 0; column < cells.x; ++column) {
+            std::array<MeshVertex, kCorners.size()> cell{};
+            std::ranges::transform(kCorners, cell.begin(), [&](Vec2 corner) {
+                const Vec2 position = (Vec2(column, row) + corner) * kCellSize - kWidestView / 2.0f;
+                return MeshVertex{position, {}, kWhite.WithAlpha(Wetness(mask, position))};
+            });
+            if (std::ranges::all_of(cell, [](const MeshVertex& vertex) { return vertex.color.a == 0; }))
+                continue;
+
+            const int first = static_cast<int>(vertices.size());
+            vertices.insert(vertices.end(), cell.begin(), cell.end());
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+}
+
+void WaterSurface::Draw(DrawList& list) {
+    if (!ripples) return;
+    for (const glm::dvec2& drift : kDrifts) {
+        const Vec2 scroll = glm::mod(drift * Time(), double{kRipplesPeriod});
+        for (std::size_t first = 0; first < vertices.size(); first += kCorners.size()) {
+            const Vec2 origin = glm::mod(vertices[first].position + scroll, kRipplesPeriod);
+            for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
+                vertices[first + corner].uv = (origin + kCorners[corner] * kCellSize) / kRipplesSize;
+        }
+        list.AddMesh(ripples.get(), vertices, indices);
+    }
+}
+
+}  // namespace hearthward

@@ -1,0 +1,81 @@
+// The registry's two waiting lists: freed warriors who need a house, and beaten beasts that need a pool.
+
+#include <algorithm>
+
+#include "data/audio/audio_manager.h"
+#include "data/objects_data_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/schedule.h"
+#include "objects/buildings/house.h"
+#include "objects/crew/fireman.h"
+#include "objects/enemies/enemy_unit.h"
+#include "simulation/living.h"
+#include "simulation/objects_manager.h"
+
+namespace hearthward {
+namespace {
+
+constexpr float kLongestWaitBeforeWalkingHome = 1;
+
+void MoveIn(Fireman& fireman, House& house) {
+    fireman.objectHouse = house;
+    house.workers.emplace_back(&fireman);
+    fireman.currReward.AddResources(
+        ObjectsDataManager::I().GetReward(ObjectType::Obst_HumanWarrior, ActionType::Act_Obst_Remove));
+    Schedule::Action(Bind(&fireman, &Fireman::GoToHouse), RandomFloat(0, kLongestWaitBeforeWalkingHome),
+                     true);
+    AudioManager::I().PlaySound(AudioClipId::sound_fireman_start_walk);
+}
+
+}  // namespace
+
+void ObjectsManager::AddWarrior(Fireman* fireman, bool move) {
+    if (std::ranges::find(firemansToHouse, fireman) == firemansToHouse.end())
+        firemansToHouse.emplace_back(fireman);
+    if (move) MoveWarriors();
+}
+
+void ObjectsManager::MoveWarriors(float delay) {
+    Schedule::Action(Bind(this, [this] { MoveWarriors(); }), delay, true);
+}
+
+void ObjectsManager::MoveWarriors() {
+    std::vector<House*> withRoom = HousesList();
+    std::erase_if(withRoom, [](const House* house) {
+        return !house->IsFiremanHouse() || std::ssize(house->workers) >= house->level;
+    });
+
+    for (Fireman* fireman : Living(firemansToHouse)) {
+        const std::vector<HousePath> reachable = GetHousesWithPathesTo(fireman, withRoom, false);
+        if (reachable.empty()) continue;
+
+        // A house takes one warrior at a time.
+        House* house = reachable.front().house;
+        std::erase(withRoom, house);
+        std::erase(firemansToHouse, fireman);
+        MoveIn(*fireman, *house);
+    }
+    if (!firemansToHouse.empty()) LogDebug("{} warriors wait for a house", firemansToHouse.size());
+}
+
+void ObjectsManager::ReplaceEmenyToWarrior(EnemyUnit* enemy) {
+    auto& fireman = static_cast<Fireman&>(Create(template_fireman, enemy->Position()));
+    const Vec3 turn = enemy->modelTransfrom->localRotation;
+    fireman.modelTransfrom->localRotation = {0, turn.y, turn.z};
+    fireman.SetObjectPathPoint(enemy->ObjectPathPoint());
+    std::erase(enemysToWashing, enemy);
+    AddWarrior(&fireman, false);
+}
+
+void ObjectsManager::AddEnemy(EnemyUnit* enemy) {
+    if (std::ranges::find(enemysToWashing, enemy) == enemysToWashing.end())
+        enemysToWashing.emplace_back(enemy);
+}
+
+void ObjectsManager::WashingEnemies() {
+    std::erase(enemysToWashing, nullptr);
+    for (EnemyUnit* enemy : Living(enemysToWashing)) enemy->RunToDie();
+}
+
+}  // namespace hearthward
