@@ -10,8 +10,8 @@
 #include "objects/obstacles/catapult.h"
 #include "simulation/boosts_manager.h"
 #include "simulation/game_logic_manager.h"
-#include "simulation/living.h"
 #include "simulation/objects_manager.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {
@@ -172,18 +172,14 @@ void ActionsQueueManager::Dispatch(const std::shared_ptr<Action>& action) {
 }
 
 bool ActionsQueueManager::Send(House& house, const std::shared_ptr<Action>& action) {
-    const auto free =
-        std::ranges::find_if(house.workers, [](const Unit* unit) { return unit && unit->IsFree(); });
-    if (free == house.workers.end()) return false;
-
-    // The unit is entered first: with no way to walk, it reports back before `SendWorker` returns.
-    action->usedWorkers.push_back(*free);
-    ++action->usedWorkesCountByType[house.workerType];
-    if (!Holds(actionsInProgress, action)) Begin(action);
+    Unit* unit = house.SendWorker(action->target, action->action);
+    if (!unit) return false;
 
     if (house.workerType == ResourceType::Res_Humorist)
         AudioManager::I().PlaySound(AudioClipId::sound_humorist_start_walk);
-    house.SendWorker(action->target, action->action);
+    action->usedWorkers.emplace_back(unit);
+    ++action->usedWorkesCountByType[house.workerType];
+    if (!Holds(actionsInProgress, action)) Begin(action);
     return true;
 }
 
@@ -221,7 +217,7 @@ void ActionsQueueManager::Cancel(const std::shared_ptr<Action>& action) {
         site->neededWorkers = 0;
         site->WorkCanseled();
     }
-    for (Unit* unit : Living(action->usedWorkers)) unit->ZqRunToHouse();
+    for (Unit* unit : Living(action->usedWorkers)) unit->CancelJob();
     Player::I().AddResources(Goods(action->cost));
 }
 

@@ -10,8 +10,8 @@
 #include "objects/buildings/house.h"
 #include "objects/crew/unit.h"
 #include "simulation/game_logic_manager.h"
-#include "simulation/living.h"
 #include "simulation/objects_manager.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {

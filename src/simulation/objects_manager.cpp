@@ -14,8 +14,8 @@
 #include "objects/structures/portal.h"
 #include "objects/structures/water_column.h"
 #include "simulation/game_logic_manager.h"
-#include "simulation/living.h"
 #include "simulation/path_graph.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {

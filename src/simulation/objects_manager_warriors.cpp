@@ -1,7 +1,5 @@
 // The registry's two waiting lists: freed warriors who need a house, and beaten beasts that need a pool.
 
-#include <algorithm>
-
 #include "data/audio/audio_manager.h"
 #include "data/objects_data_manager.h"
 #include "engine/core/log.h"
@@ -10,8 +8,8 @@
 #include "objects/buildings/house.h"
 #include "objects/crew/fireman.h"
 #include "objects/enemies/enemy_unit.h"
-#include "simulation/living.h"
 #include "simulation/objects_manager.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {
@@ -31,8 +29,7 @@ void MoveIn(Fireman& fireman, House& house) {
 }  // namespace
 
 void ObjectsManager::AddWarrior(Fireman* fireman, bool move) {
-    if (std::ranges::find(firemansToHouse, fireman) == firemansToHouse.end())
-        firemansToHouse.emplace_back(fireman);
+    AddOnce(firemansToHouse, fireman);
     if (move) MoveWarriors();
 }
 
@@ -69,8 +66,7 @@ void ObjectsManager::ReplaceEmenyToWarrior(EnemyUnit* enemy) {
 }
 
 void ObjectsManager::AddEnemy(EnemyUnit* enemy) {
-    if (std::ranges::find(enemysToWashing, enemy) == enemysToWashing.end())
-        enemysToWashing.emplace_back(enemy);
+    AddOnce(enemysToWashing, enemy);
 }
 
 void ObjectsManager::WashingEnemies() {

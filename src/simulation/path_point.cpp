@@ -1,10 +1,8 @@
 #include "simulation/path_point.h"
 
-#include <algorithm>
-
 #include "objects/structures/cableway.h"
 #include "objects/structures/portal.h"
-#include "simulation/living.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {
@@ -34,7 +32,7 @@ std::vector<BaseObject*> PathPoint::PointObjects() const {
 
 void PathPoint::AddObject(BaseObject* object) {
     std::erase(pointObjects, nullptr);
-    if (std::ranges::find(pointObjects, object) == pointObjects.end()) pointObjects.emplace_back(object);
+    AddOnce(pointObjects, object);
 }
 
 void PathPoint::RemoveObject(const BaseObject* object) {

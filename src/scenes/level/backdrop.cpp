@@ -101,7 +101,7 @@ SceneObject& AddMist(SceneObject& backdrop) {
     SceneObject& mist = backdrop.AddChild("Mist");
     mist.SetActive(false);
     float speed = 0.7f;
-    for (const Vec2 place : kBanks) {
+    for (const Vec2& place : kBanks) {
         SceneObject& bank = mist.AddChild("Fog", {place, 0});
         bank.localScale = {2.6f, 2.2f, 1};
         bank.Add<Sprite>("fog");

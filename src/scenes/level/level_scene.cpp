@@ -1,6 +1,7 @@
 #include "scenes/level/level_scene.h"
 
 #include "data/objects_data_manager.h"
+#include "data/widgets/screen_shooter.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/collider.h"
@@ -72,6 +73,7 @@ void AddRules(SceneObject& root) {
     logic.Add<ScheduleHelper>();
 
     root.AddChild("EnemyManager").Add<EnemyManager>();
+    root.AddChild("ScreenShooter").Add<ScreenShooter>()._userInterface = {logic};
 }
 
 void AddHints(SceneObject& root) {

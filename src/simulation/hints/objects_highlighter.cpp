@@ -1,15 +1,13 @@
 #include "simulation/hints/objects_highlighter.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
 #include "simulation/hints/highlighting_object.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 
 void ObjectsHighlighter::RegisterHighlightingObject(HighlightingObject* ho) {
-    if (std::ranges::find(highlightingObjects, ho) == highlightingObjects.end())
-        highlightingObjects.emplace_back(ho);
+    AddOnce(highlightingObjects, ho);
 }
 
 void ObjectsHighlighter::HighlightObjects() {

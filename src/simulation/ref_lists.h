@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -15,6 +16,12 @@ std::vector<T*> Living(const std::vector<Ref<T>>& handles) {
         if (target) living.push_back(target);
     }
     return living;
+}
+
+/// Appends the target unless it is listed already.
+template <class T>
+void AddOnce(std::vector<Ref<T>>& handles, T* target) {
+    if (std::ranges::find(handles, target, &Ref<T>::Get) == handles.end()) handles.emplace_back(target);
 }
 
 }  // namespace hearthward
