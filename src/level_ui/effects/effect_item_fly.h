@@ -5,7 +5,7 @@
 
 namespace hearthward {
 
-class Obstacle;
+class Sprite;
 
 /// A finished product on its way from its building to its pile.
 class EffectItemFly final : public EffectFlight {
@@ -13,8 +13,7 @@ public:
     using EffectBase::Play;
     void Play(Vec3 from, Vec3 to, ObjectType type);
 
-    /// Only its picture is used.
-    Ref<Obstacle> obstacle;
+    Ref<Sprite> itemSprite;
 
 private:
     Routine Run(Vec3 from, Vec3 to);

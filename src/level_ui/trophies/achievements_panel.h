@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/window_custom_clip.h"
+
+namespace hearthward {
+
+/// The window of the menu and the maps that shows every trophy.
+class AchievementsPanel final : public zvWindowCustomClip {
+public:
+    void OnButtonOk_Clicked();
+
+private:
+    void OnStartShow() override;
+};
+
+}  // namespace hearthward

@@ -1,0 +1,73 @@
+#include "level_ui/windows/finish_panel.h"
+
+#include <fmt/core.h>
+
+#include "data/player.h"
+#include "framework/analytics_events.h"
+#include "framework/window_manager.h"
+#include "level_ui/game_gui_manager.h"
+#include "level_ui/trophies/achievement_element.h"
+#include "level_ui/trophies/achievement_manager.h"
+#include "simulation/level_data_manager.h"
+
+namespace hearthward {
+namespace {
+
+constexpr float kStarInterval = 0.2f;
+
+}  // namespace
+
+void FinishPanel::OnStartShow() {
+    zvWindowCustomClip::OnStartShow();
+    const int starCount = Player::I().currStarsAmount;
+    if (buttonEye) buttonEye->SetActive(false);
+    buttonGroupNormal->SetActive(starCount < Player::MAX_STARS);
+    buttonGroupExpert->SetActive(starCount >= Player::MAX_STARS);
+    buttonContinue->SetActive(starCount >= 0);
+    textTitle->SetActive(starCount >= 0);
+    textTitleLose->SetActive(starCount < 0);
+    ShowTrophies();
+    Player::I().SaveLevelData();
+}
+
+void FinishPanel::ShowTrophies() {
+    const auto& earned = AchievementManager::I().EarnedList();
+    const std::size_t shown = std::min(earned.size(), trophies.size());
+    for (std::size_t i = 0; i < trophies.size(); ++i) {
+        trophies[i]->Object().SetActive(i < shown);
+        if (i < shown) trophies[i]->Init(earned[i], true);
+    }
+    trophiesShelf->SetActive(shown > 0);
+
+    const float spacing = std::abs(trophies.front()->Object().localPosition.x);
+    trophiesGroup->localPosition.x = static_cast<float>(trophies.size() - shown) * spacing / 2;
+}
+
+void FinishPanel::OnFinishShow() {
+    zvWindowCustomClip::OnFinishShow();
+    const Player& player = Player::I();
+    AnalyticsEvents::SendEvent(fmt::format("{}{} - {}", AnalyticsEvents::m_LevelStars, player.CurrentLevel(), player.currStarsAmount));
+    StartRoutine(IE_ShowStars());
+}
+
+Routine FinishPanel::IE_ShowStars() {
+    for (int i = 0; i < Player::I().currStarsAmount; ++i) {
+        co_await Seconds{kStarInterval};
+        stars.at(i)->SetActive(true);
+    }
+}
+
+void FinishPanel::OnButtonContinue_Click() {
+    GameGUIManager::I().windowManager->HideWnd(*this, true, false);
+    GameGUIManager::I().MoveToGame(false);
+    LevelDataManager::I().NextLevel();
+}
+
+void FinishPanel::OnButtonRestart_Click() {
+    AnalyticsEvents::SendEvent(AnalyticsEvents::m_RestartLevel + std::to_string(Player::I().CurrentLevel()));
+    GameGUIManager::I().windowManager->HideWnd(*this, true, false);
+    GameGUIManager::I().MoveToGame(true);
+    LevelDataManager::I().RestartLevel();
+}
+
+}  // namespace hearthward

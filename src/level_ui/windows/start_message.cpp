@@ -1,0 +1,28 @@
+#include "level_ui/windows/start_message.h"
+
+#include "framework/app_timer.h"
+#include "framework/window_manager.h"
+#include "level_ui/game_gui_manager.h"
+
+namespace hearthward {
+
+void StartMessage::OnButtonOk_Click() {
+    GameGUIManager& gui = GameGUIManager::I();
+    gui.event_missionHidden.Raise();
+    if (gui.windowManager->isContainersEmpty()) {
+        // Somebody has switched this window on behind the manager's back.
+        Object().SetActive(false);
+        AppTimer::SetGameTimeScale(1);
+    } else {
+        gui.windowManager->HideWnd(*this, true, false);
+    }
+    gui.ShowGamePanel();
+    ClickToStartGame();
+}
+
+void StartMessage::OnStartHide() {
+    zvWindowCustomClip::OnStartHide();
+    AppTimer::SetGameTimeScale(1);
+}
+
+}  // namespace hearthward
