@@ -1,14 +1,14 @@
 #include "level_ui/game_gui_manager.h"
 
-#include "data/audio_manager.h"
-#include "data/localization_manager.h"
+#include "data/audio/audio_manager.h"
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/animation/animator.h"
 #include "engine/drawing/text.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/app_timer.h"
-#include "framework/window_manager.h"
+#include "framework/windows/window_manager.h"
 #include "level_ui/effects/effect_manager.h"
 #include "level_ui/gui_panels_params.h"
 #include "level_ui/scene_fade.h"
@@ -30,7 +30,8 @@ struct Comic {
 };
 
 constexpr Comic kComics[] = {
-    {10, 1, "Comics02"}, {25, 2, "Comics03"}, {40, 3, "Comics04"}, {50, 4, "Comics05"}, {60, 8, "SecondaryComics02"},
+    {10, 1, "Comics02"}, {25, 2, "Comics03"},          {40, 3, "Comics04"},
+    {50, 4, "Comics05"}, {60, 8, "SecondaryComics02"},
 };
 
 const char* MapOf(int level) {
@@ -53,11 +54,12 @@ const char* TakeSceneAfter(int level) {
 
 void GameGUIManager::OnEnable() {
     Player::I().event_tutorial_enabled_changed.Add(Bind(this, &GameGUIManager::UpdateChangeTutorialButton));
-    if (Player::I().HasProfile()) UpdateChangeTutorialButton();
+    UpdateChangeTutorialButton();
 }
 
 void GameGUIManager::OnDisable() {
-    Player::I().event_tutorial_enabled_changed.Remove(Bind(this, &GameGUIManager::UpdateChangeTutorialButton));
+    Player::I().event_tutorial_enabled_changed.Remove(
+        Bind(this, &GameGUIManager::UpdateChangeTutorialButton));
 }
 
 void GameGUIManager::Start() {
@@ -67,19 +69,19 @@ void GameGUIManager::Start() {
 
 Routine GameGUIManager::IE_FadeIn() {
     co_await shadowScene->FadeIn(kFadeInSpeed);
-    windowManager->ShowWnd("StartPanel", true, false, true);
+    windowManager->ShowWnd("StartPanel");
 }
 
 void GameGUIManager::OpenPausePanel() {
-    windowManager->ShowWnd("PausePanel", true, false, true);
-    AppTimer::SetGameTimeScale(0);
+    windowManager->ShowWnd("PausePanel");
+    AppTimer::I().SetGameTimeScale(0);
 }
 
 void GameGUIManager::OpenFinishPanel() {
-    windowManager->HideAll(true);
+    windowManager->HideAll();
     canvasInput->takesTaps = true;
-    windowManager->ShowWnd("FinishPanel", true, false, true);
-    AppTimer::SetGameTimeScale(0);
+    windowManager->ShowWnd("FinishPanel");
+    AppTimer::I().SetGameTimeScale(0);
 }
 
 void GameGUIManager::Show(bool boosters) {
@@ -124,7 +126,7 @@ void GameGUIManager::FinishLevel() {
     storedStars = std::max(storedStars, player.currStarsAmount);
 
     AudioManager::I().PlaySound(AudioClipId::sound_mission_completed, kFanfareDelay);
-    AppTimer::SetGameTimeScale(0);
+    AppTimer::I().SetGameTimeScale(0);
     isFinished = true;
     UIBlockerSetActive(true);
     canvasInput->takesTaps = false;
@@ -158,7 +160,7 @@ void GameGUIManager::MoveToMainMenu() {
 }
 
 void GameGUIManager::Leave(Exit exit) {
-    windowManager->HideAll(true);
+    windowManager->HideAll();
     StartRoutine(IE_FadeOut(exit));
 }
 
@@ -169,41 +171,37 @@ Routine GameGUIManager::IE_FadeOut(Exit exit) {
     co_await shadowScene->FadeOut(kFadeOutSpeed);
 
     switch (exit) {
-    case Exit::Restart:
-        GetScenes().Load(GetScenes().ActiveScene());
-        co_return;
-    case Exit::Onward:
-        Player::I().SetNextScene(TakeSceneAfter(level));
-        Player::I().Save();
-        break;
-    case Exit::Map:
-        Player::I().SetNextScene(MapOf(level));
-        break;
-    case Exit::Menu:
-        Player::I().SetNextScene("MainMenu");
-        break;
+        case Exit::Restart: GetScenes().Load(GetScenes().ActiveScene()); co_return;
+        case Exit::Onward:
+            Player::I().SetNextScene(TakeSceneAfter(level));
+            Player::I().Save();
+            break;
+        case Exit::Map: Player::I().SetNextScene(MapOf(level)); break;
+        case Exit::Menu: Player::I().SetNextScene("MainMenu"); break;
     }
     GetScenes().Load("Loader");
 }
 
 void GameGUIManager::UpdateChangeTutorialButton() {
-    const Player& player = Player::I();
-    changeTutorialEnabledLabelText->SetText(
-        Localize(player.TutorialEnabled() ? "game_btn_disable_tutorial" : "game_btn_enable_tutorial"));
+    Player& player = Player::I();
+    changeTutorialEnabledLabelText->SetText(LocalizationManager::GetLocalizedString(
+        player.TutorialEnabled() ? "game_btn_disable_tutorial" : "game_btn_enable_tutorial"));
     changeTutorialEnabledButton->SetActive(!isFinished && hasTutorial && hasTutorial(player.CurrentLevel()));
 }
 
 void GameGUIManager::OnChangeTutorialEnabledButton_clicked() {
     const bool isOn = Player::I().TutorialEnabled();
     GUIPanelsParams& params = GUIPanelsParams::I();
-    params.confirmTitle = Localize(isOn ? "tutorial_txt_disable_tutorial" : "tutorial_txt_enable_tutorial");
-    params.confirmBody = Localize(isOn ? "tutorial_dlg_disable_tutorial" : "tutorial_dlg_enable_tutorial");
-    params.OnConfirmNo = Bind(this, [this] { windowManager->HideWnd("ConfirmPanel", true, false); });
+    params.confirmTitle = LocalizationManager::GetLocalizedString(isOn ? "tutorial_txt_disable_tutorial"
+                                                                       : "tutorial_txt_enable_tutorial");
+    params.confirmBody = LocalizationManager::GetLocalizedString(isOn ? "tutorial_dlg_disable_tutorial"
+                                                                      : "tutorial_dlg_enable_tutorial");
+    params.OnConfirmNo = Bind(this, [this] { windowManager->HideWnd("ConfirmPanel"); });
     params.OnConfirmYes = Bind(this, [this] {
         Player::I().SetTutorialEnabled(!Player::I().TutorialEnabled());
-        windowManager->HideWnd("ConfirmPanel", true, false);
+        windowManager->HideWnd("ConfirmPanel");
     });
-    windowManager->ChangeWndTo("ConfirmPanel", true, true, true);
+    windowManager->ChangeWndTo("ConfirmPanel");
 }
 
 }  // namespace hearthward

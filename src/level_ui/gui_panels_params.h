@@ -9,8 +9,8 @@ namespace hearthward {
 
 using PanelButtonClick = Callback<>;
 
-/// The mailbox through which any screen hands its texts, already localized, and its answers to the confirm and
-/// message windows. What is put in stays until it is overwritten.
+/// The mailbox through which any screen hands its texts, already localized, and its answers to the confirm
+/// and message windows. What is put in stays until it is overwritten.
 struct GUIPanelsParams {
     static GUIPanelsParams& I() { return PerEngine<GUIPanelsParams>(); }
 

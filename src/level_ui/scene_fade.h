@@ -10,7 +10,8 @@ class Sprite;
 /// Put it on an empty object at depth 0, and await its fades from a routine of the scene's controller.
 class SceneFade final : public Component {
 public:
-    /// From black to clear. `speed` is opacity per plain second, so the screen fades while the game is paused.
+    /// From black to clear. `speed` is opacity per plain second, so the screen fades while the game is
+    /// paused.
     Routine FadeIn(float speed);
 
     /// From clear to black, where it stays.

@@ -1,8 +1,8 @@
 #include "level_ui/effects/effect_flight.h"
 
-#include "engine/core/time.h"
 #include "engine/drawing/particles.h"
 #include "engine/scene/scene_object.h"
+#include "framework/app_timer.h"
 
 namespace hearthward {
 
@@ -14,7 +14,7 @@ Routine EffectFlight::Fly(Vec3 from, Vec3 to, float arcHeight, float speed) {
     Object().SetPosition(from);
     starParticles->Play();
     for (float travelled = 0; travelled < distance;) {
-        travelled += speed * FrameTime();
+        travelled += speed * AppTimer::I().guiDTime();
         const float share = std::min(1.0f, travelled / distance);
         Object().SetPosition(glm::mix(glm::mix(from, control, share), glm::mix(control, to, share), share));
         co_await NextFrame{};

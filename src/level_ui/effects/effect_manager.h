@@ -30,6 +30,7 @@ public:
     std::map<EffectType, Template> templates;
 
 private:
+    void DoAwake() override;
     void Update() override;
     EffectBase* Spawn(EffectType type, std::optional<Vec3> worldPos, SceneObject* parent, bool isAutoPlay);
 

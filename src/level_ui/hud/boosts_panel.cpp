@@ -22,7 +22,7 @@ Routine BoostsPanel::ShowWhenLoaded() {
 
     const float gaps = std::max(1.0f, static_cast<float>(offered.size()) - 1);
     const float step = std::min(spacing, maxLength / gaps);
-    for (float x = 0; SceneObject* button : offered) {
+    for (float x = 0; SceneObject * button : offered) {
         button->localPosition.x = x;
         x -= step;
     }

@@ -8,7 +8,8 @@
 namespace hearthward {
 
 void ResourcesHavePanel::Start() {
-    Player::I().event_resourcesAmountChanged.Add(Bind(this, &ResourcesHavePanel::Handleevent_resourcesAmountChanged));
+    Player::I().event_resourcesAmountChanged.Add(
+        Bind(this, &ResourcesHavePanel::Handleevent_resourcesAmountChanged));
     Handleevent_resourcesAmountChanged(Player::I().ResourcesHave());
 }
 

@@ -1,12 +1,12 @@
 #include "level_ui/hud/tasks_panel.h"
 
-#include "data/audio_manager.h"
+#include "data/audio/audio_manager.h"
 #include "data/task_type.h"
-#include "engine/core/time.h"
 #include "engine/core/unicode.h"
 #include "engine/drawing/particles.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
+#include "framework/app_timer.h"
 #include "level_ui/task_text.h"
 #include "simulation/task_manager.h"
 
@@ -52,7 +52,8 @@ void TasksPanel::UpdateTasks() {
         StartRoutine(IE_AnimTaskEnd(slot));
         AudioManager::I().PlaySound(AudioClipId::sound_task_completed);
     }
-    for (std::size_t index = 0; index < boards.size(); ++index) boards[index]->SetActive(index + 1 == rowsInUse);
+    for (std::size_t index = 0; index < boards.size(); ++index)
+        boards[index]->SetActive(index + 1 == rowsInUse);
 }
 
 Routine TasksPanel::IE_AnimTaskEnd(std::size_t index) {
@@ -66,7 +67,8 @@ Routine TasksPanel::IE_AnimTaskEnd(std::size_t index) {
     sweep.SetActive(true);
     row.endEffect->Play();
 
-    for (float travelled = 0; row.endEffect->IsPlaying(); travelled += kSweepSpeed * FrameTime()) {
+    for (float travelled = 0; row.endEffect->IsPlaying();
+         travelled += kSweepSpeed * AppTimer::I().guiDTime()) {
         sweep.localPosition.x = start.x + PingPong(travelled, reach);
         if (travelled >= 2 * reach) row.endEffect->Stop();
         co_await NextFrame{};

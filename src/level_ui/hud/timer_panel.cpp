@@ -1,7 +1,7 @@
 #include "level_ui/hud/timer_panel.h"
 
-#include "data/audio_manager.h"
-#include "data/localization_manager.h"
+#include "data/audio/audio_manager.h"
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/animation/animator.h"
 #include "engine/drawing/particles.h"
@@ -22,7 +22,8 @@ constexpr double kTick = 0.2;
 void TimerPanel::Start() {
     Player& player = Player::I();
     player.currStarsAmount = kStars;
-    levelNumberText->SetText(Format(Localize("game_txt_level"), player.CurrentLevel()));
+    levelNumberText->SetText(
+        Format(LocalizationManager::GetLocalizedString("game_txt_level"), player.CurrentLevel()));
     timeProgress->SetValue(1);
     if (player.HigthComplexity()) {
         StartRoutine(IE_UpdateTimer());
@@ -35,10 +36,12 @@ Routine TimerPanel::IE_UpdateTimer() {
     while (currIndex < kStars) {
         co_await Seconds{kTick};
         const bool isFrozen = BoostsManager::I().IsWorking(BoostsManager::BoostType::FreezeTime);
-        if (!isFrozen && !PauseTimer) levelTime += AppTimer::GameTimeScale() * kTick;
+        if (!isFrozen && !PauseTimer) levelTime += AppTimer::I().gameTimeScale() * kTick;
 
         const TaskManager& tasks = TaskManager::I();
-        const Limits limits{static_cast<float>(tasks.endCodtitionAmount03), static_cast<float>(tasks.endCodtitionAmount02), static_cast<float>(tasks.endCodtitionAmount01)};
+        const Limits limits{static_cast<float>(tasks.endCodtitionAmount03),
+                            static_cast<float>(tasks.endCodtitionAmount02),
+                            static_cast<float>(tasks.endCodtitionAmount01)};
 
         // Limits that do not rise mean no limit: the bar stays full.
         if (0 < limits[0] && limits[0] < limits[1] && limits[1] < limits[2]) {
@@ -66,7 +69,8 @@ float TimerPanel::BarValue(const Limits& limits) const {
     if (currIndex == kStars) return 0;
     const float startTime = currIndex == 0 ? 0 : limits[currIndex - 1];
     const float startValue = currIndex == 0 ? 1 : progressValue[currIndex - 1];
-    return std::lerp(startValue, progressValue[currIndex], (LevelTime() - startTime) / (limits[currIndex] - startTime));
+    return std::lerp(startValue, progressValue[currIndex],
+                     (LevelTime() - startTime) / (limits[currIndex] - startTime));
 }
 
 Routine TimerPanel::IE_HideStar(std::size_t index) {

@@ -1,8 +1,8 @@
 #include "level_ui/hud/ui_boost_item.h"
 
-#include "data/audio_manager.h"
-#include "engine/drawing/sprite.h"
+#include "data/audio/audio_manager.h"
 #include "engine/widgets/bars.h"
+#include "framework/widgets/filled_sprite.h"
 #include "level_ui/effects/effect_manager.h"
 
 namespace hearthward {
@@ -25,7 +25,8 @@ void UIBoostItem::Update() {
     const bool isCooling = boost.isAvailable && !isWorking && !boost.isReadyToUse();
 
     if (sprite_coolDownLine->Object().IsActive() && boost.isReadyToUse()) {
-        EffectManager::I().CreateEffect(EffectType::kEffect_BoostAvailable, Position() + effectSpawnLocalPos, nullptr, true);
+        EffectManager::I().CreateEffect(EffectType::kEffect_BoostAvailable, Position() + effectSpawnLocalPos,
+                                        nullptr, true);
         AudioManager::I().PlaySound(AudioClipId::sound_bonus_ready);
     }
 
@@ -47,7 +48,8 @@ void UIBoostItem::Update() {
 
 void UIBoostItem::ShowCooldown(float progress) {
     const float fill = Approximately(progress, 1) ? 1 : std::lerp(fill_minVal, fill_maxVal, progress);
-    sprite_foreground->visiblePart.max.y = fill;
+    sprite_foreground->fillValue = fill;
+    sprite_foreground->Build();
 
     SceneObject& line = sprite_coolDownLine->Object();
     line.localPosition = glm::mix(coolDownLine_minPos, coolDownLine_maxPos, progress);

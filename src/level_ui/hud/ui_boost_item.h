@@ -5,6 +5,7 @@
 
 namespace hearthward {
 
+class FilledSprite;
 class ProgressBar;
 class Sprite;
 
@@ -14,7 +15,7 @@ public:
     void OnClick();
 
     BoostsManager::BoostType boostType = BoostsManager::BoostType::None;
-    Ref<Sprite> sprite_foreground;
+    Ref<FilledSprite> sprite_foreground;
     Ref<Sprite> sprite_background;
     Ref<Sprite> sprite_active;
     Ref<ProgressBar> workTimeProgressBar;

@@ -1,7 +1,6 @@
 #include "level_ui/popups/action_panels_manager.h"
 
 #include "data/player.h"
-#include "engine/core/time.h"
 #include "framework/app_timer.h"
 #include "level_ui/popups/no_resources_panel.h"
 #include "level_ui/popups/popup_placement.h"
@@ -12,7 +11,8 @@ namespace {
 
 using enum ResourceType;
 
-constexpr ResourceType kWarningOrder[] = {Res_Humorist, Res_Wizard, Res_Fireman, Res_Worker, Res_Food, Res_Wood, Res_Stone, Res_Gem, Res_Trouvaille};
+constexpr ResourceType kWarningOrder[] = {Res_Humorist, Res_Wizard, Res_Fireman, Res_Worker,    Res_Food,
+                                          Res_Wood,     Res_Stone,  Res_Gem,     Res_Trouvaille};
 
 }  // namespace
 
@@ -70,7 +70,7 @@ bool ActionPanelsManager::IsCanShowInfo(const BaseMapObject& obj) const {
 
 void ActionPanelsManager::Update() {
     if (!shownPanel) return;
-    currTimeToHide -= FrameTime() * AppTimer::GameTimeScale();
+    currTimeToHide -= AppTimer::I().gameDTime();
     if (currTimeToHide <= 0) HideAll();
 }
 

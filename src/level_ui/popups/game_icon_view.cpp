@@ -8,7 +8,9 @@ namespace hearthward {
 namespace {
 
 /// By `ResourceType`.
-constexpr std::array kIcons{"resurses_food_1", "resurses_wood_1", "resurses_stone_1", "resurses_cristall_1", "ico_head_builder", "ico_head_fireman", "ico_head_mage", "ico_head_humorist", "ico_trouvaille"};
+constexpr std::array kIcons{"resurses_food_1",     "resurses_wood_1",   "resurses_stone_1",
+                            "resurses_cristall_1", "ico_head_builder",  "ico_head_fireman",
+                            "ico_head_mage",       "ico_head_humorist", "ico_trouvaille"};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "level_ui/popups/info_panel.h"
 
-#include "data/localization_manager.h"
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/drawing/text.h"
 #include "engine/scene/scene_object.h"
@@ -10,17 +10,20 @@ namespace {
 
 using enum ResourceType;
 
-constexpr ResourceType kNeedOrder[] = {Res_Wizard, Res_Fireman, Res_Worker, Res_Food, Res_Wood, Res_Stone, Res_Gem, Res_Humorist, Res_Trouvaille};
+constexpr ResourceType kNeedOrder[] = {Res_Wizard, Res_Fireman, Res_Worker,   Res_Food,      Res_Wood,
+                                       Res_Stone,  Res_Gem,     Res_Humorist, Res_Trouvaille};
 
 /// The heights of the title and the rows under it, by the number of rows.
 constexpr float kLineHeights[][3] = {{6}, {28, -16}, {51, 6, -38}};
 
 }  // namespace
 
-void InfoPanel::Show(const std::string& titleLabel, const std::string& needLabel, const std::string& giveLabel, const ResourcesAmount& need, const ResourcesAmount& give, const std::string& addLaybel) {
-    textTitle->SetText(Localize(titleLabel) + addLaybel);
-    textNeed->SetText(Localize(needLabel));
-    textGive->SetText(Localize(giveLabel));
+void InfoPanel::Show(const std::string& titleLabel, const std::string& needLabel,
+                     const std::string& giveLabel, const ResourcesAmount& need, const ResourcesAmount& give,
+                     const std::string& addLaybel) {
+    textTitle->SetText(LocalizationManager::GetLocalizedString(titleLabel) + addLaybel);
+    textNeed->SetText(LocalizationManager::GetLocalizedString(needLabel));
+    textGive->SetText(LocalizationManager::GetLocalizedString(giveLabel));
 
     int given = 0;
     while (given < ResourcesAmount::kSlots && give[given] <= 0) ++given;
@@ -60,7 +63,8 @@ void InfoPanel::ArrangeRows() {
     std::vector<SceneObject*> lines{&textTitle->Object()};
     if (needGroup->IsActive()) lines.push_back(needGroup);
     if (giveGroup->IsActive()) lines.push_back(giveGroup);
-    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->localPosition.y = kLineHeights[lines.size() - 1][i];
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i]->localPosition.y = kLineHeights[lines.size() - 1][i];
 }
 
 }  // namespace hearthward

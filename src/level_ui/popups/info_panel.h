@@ -14,7 +14,8 @@ namespace hearthward {
 class InfoPanel final : public Component {
 public:
     /// The labels are string ids; `addLaybel` follows the title as it is.
-    void Show(const std::string& titleLabel, const std::string& needLabel, const std::string& giveLabel, const ResourcesAmount& need, const ResourcesAmount& give, const std::string& addLaybel);
+    void Show(const std::string& titleLabel, const std::string& needLabel, const std::string& giveLabel,
+              const ResourcesAmount& need, const ResourcesAmount& give, const std::string& addLaybel);
     void Hide();
 
     Ref<Text> textTitle;

@@ -20,7 +20,8 @@ void InfoPanelManager::ShowInfoPanel(BaseMapObject& obj) {
     if (layout >= panels.size()) return;
 
     currShowedPanel = panels[layout];
-    currShowedPanel->Show(info->titleLabel, info->needLabel, info->giveLabel, info->need, info->give, info->titleSuffix);
+    currShowedPanel->Show(info->titleLabel, info->needLabel, info->giveLabel, info->need, info->give,
+                          info->titleSuffix);
     PlacePopup(*panelsContainer, obj.Position(), panelOffset);
 }
 

@@ -22,15 +22,24 @@ using enum ActionType;
 using enum ObjectType;
 
 constexpr KindSet kCrewHouses = GameConsts::IsHouse | GameConsts::IsWizardHouse | GameConsts::IsFiremanHouse;
-constexpr KindSet kUpgradeable = kCrewHouses | GameConsts::IsProductionBuilding | KindSet{Obj_HumoristHouse01};
-constexpr KindSet kGiving = GameConsts::IsFarm | GameConsts::IsResource | GameConsts::IsObst_Stone | KindSet{Obst_Wood01, Obst_Wood02, Obst_Wood03, Obst_HumanWarrior};
-constexpr KindSet kSilent{Obj_None, Obj_Hall, Obst_Bees, kObject_Enemy_Gremlin, kObject_Enemy_Claw, Obj_HumoristHouse02, Obj_HumoristHouse03, Obst_Trex2};
+constexpr KindSet kUpgradeable =
+    kCrewHouses | GameConsts::IsProductionBuilding | KindSet{Obj_HumoristHouse01};
+constexpr KindSet kGiving = GameConsts::IsFarm | GameConsts::IsResource | GameConsts::IsObst_Stone |
+                            KindSet{Obst_Wood01, Obst_Wood02, Obst_Wood03, Obst_HumanWarrior};
+constexpr KindSet kSilent{Obj_None,
+                          Obj_Hall,
+                          Obst_Bees,
+                          kObject_Enemy_Gremlin,
+                          kObject_Enemy_Claw,
+                          Obj_HumoristHouse02,
+                          Obj_HumoristHouse03,
+                          Obst_Trex2};
 
 constexpr std::pair<ObjectType, const char*> kBuildingPlaceTitles[] = {
-    {Obj_House01, "game_hnt_build_area01"}, {Obj_WizardHouse01, "game_hnt_build_area02"},
+    {Obj_House01, "game_hnt_build_area01"},        {Obj_WizardHouse01, "game_hnt_build_area02"},
     {Obj_FiremanHouse01, "game_hnt_build_area03"}, {Obj_Mill01, "game_hnt_build_area04"},
-    {Obj_Sawmill01, "game_hnt_build_area05"}, {Obj_Quarry01, "game_hnt_build_area06"},
-    {Obj_Mine01, "game_hnt_build_area07"}, {Obj_HumoristHouse01, "game_hnt_build_area09"},
+    {Obj_Sawmill01, "game_hnt_build_area05"},      {Obj_Quarry01, "game_hnt_build_area06"},
+    {Obj_Mine01, "game_hnt_build_area07"},         {Obj_HumoristHouse01, "game_hnt_build_area09"},
 };
 
 template <class T>
@@ -62,7 +71,8 @@ std::optional<ObjectInfo> ChooseLabels(const BaseMapObject& obj) {
     if (farm && farm->isDestroyed) return ObjectInfo{name, "game_hnt_build", "game_hnt_give"};
     if (obj.Is(kUpgradeable)) return ObjectInfo{name, "game_hnt_upgrade", "game_hnt_give"};
     if (obj.Is(kGiving)) return ObjectInfo{name, "game_hnt_need", "game_hnt_give"};
-    if (obj.IsWaterlily() && obj.additionalInfo_1 == 1) return ObjectInfo{"game_hnt_obstacle06", "game_hnt_need"};
+    if (obj.IsWaterlily() && obj.additionalInfo_1 == 1)
+        return ObjectInfo{"game_hnt_obstacle06", "game_hnt_need"};
     return ObjectInfo{obj.IsFern() ? "game_hnt_obstacle10" : name, "game_hnt_need"};
 }
 

@@ -7,7 +7,8 @@ namespace hearthward {
 
 class Text;
 
-/// The countdown over a job. It must be made where it is to stand: too near the HUD it moves below its object.
+/// The countdown over a job. It must be made where it is to stand: too near the HUD it moves below its
+/// object.
 class WorkPanel final : public Component {
 public:
     /// `remaining` is in seconds. From -1 down, every call raises `TimerCallEvent`.

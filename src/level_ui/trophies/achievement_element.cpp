@@ -16,18 +16,34 @@ namespace {
 using enum AchievementType;
 
 constexpr std::pair<AchievementType, const char*> kSprites[] = {
-    {Sinker, "sinker"}, {ConnoisseurOfAntiques, "gardener"}, {Builder, "builder"}, {Repeater, "first_seed"},
-    {TRexBoss, "music_lover"}, {TimeMashine, "third_seed"}, {FirstPac, "fourth_seed"}, {SecondPac, "fifth_seed"},
-    {ThirdPac, "sixth_seed"}, {FourthPac, "seventh_seed"}, {MusicLover, "second_seed"}, {Pupil, "pupil"},
-    {TimeMasters, "time_masters"}, {ManOfTheCentury, "architect"}, {Expert04, "expert04"}, {AchievementType::Wizard, "wizard"},
-    {Boatman, "boatman"}, {FathersDaughter, "all_trophies"}, {Expert01, "expert01"}, {Expert02, "expert02"},
-    {Expert03, "expert03"}, {AllTrophies, "fathers_daughter"},
+    {Sinker, "sinker"},
+    {ConnoisseurOfAntiques, "gardener"},
+    {Builder, "builder"},
+    {Repeater, "first_seed"},
+    {TRexBoss, "music_lover"},
+    {TimeMashine, "third_seed"},
+    {FirstPac, "fourth_seed"},
+    {SecondPac, "fifth_seed"},
+    {ThirdPac, "sixth_seed"},
+    {FourthPac, "seventh_seed"},
+    {MusicLover, "second_seed"},
+    {Pupil, "pupil"},
+    {TimeMasters, "time_masters"},
+    {ManOfTheCentury, "architect"},
+    {Expert04, "expert04"},
+    {AchievementType::Wizard, "wizard"},
+    {Boatman, "boatman"},
+    {FathersDaughter, "all_trophies"},
+    {Expert01, "expert01"},
+    {Expert02, "expert02"},
+    {Expert03, "expert03"},
+    {AllTrophies, "fathers_daughter"},
 };
 
 }  // namespace
 
 bool IsInThisEdition(AchievementType type) {
-    return !IsStandardEdition() || std::ranges::count(Player::collectedAchievements, type) == 0;
+    return BuildType::IsCollectEdition() || std::ranges::count(Player::collectedAchievements, type) == 0;
 }
 
 void AchievementElement::Init(AchievementType trophy, bool withGlow) {
@@ -37,7 +53,7 @@ void AchievementElement::Init(AchievementType trophy, bool withGlow) {
 }
 
 void AchievementElement::Redraw() {
-    if (!Player::I().HasProfile()) return;
+    if (!Player::I().HaveProfiles()) return;
     if (!IsInThisEdition(type)) {
         Object().SetActive(false);
         return;

@@ -17,13 +17,17 @@ namespace {
 constexpr int kGoldenShellLevel = 58;
 
 /// How many perfect levels of the main journey each cup takes.
-constexpr std::pair<int, AchievementType> kCups[] = {{15, AchievementType::Expert01}, {30, AchievementType::Expert02}, {50, AchievementType::Expert03}};
+constexpr std::pair<int, AchievementType> kCups[] = {
+    {15, AchievementType::Expert01}, {30, AchievementType::Expert02}, {50, AchievementType::Expert03}};
 
 /// The level from which a win earns each trophy of the journey, in the order of their banners.
 constexpr std::pair<int, AchievementType> kMilestones[] = {
-    {Player::level_world4, AchievementType::FathersDaughter}, {Player::level_world1, AchievementType::FirstPac},
-    {Player::level_world2, AchievementType::SecondPac}, {Player::level_world3, AchievementType::ThirdPac},
-    {Player::level_world4, AchievementType::FourthPac}, {Player::level_world5, AchievementType::Expert04},
+    {Player::level_world4, AchievementType::FathersDaughter},
+    {Player::level_world1, AchievementType::FirstPac},
+    {Player::level_world2, AchievementType::SecondPac},
+    {Player::level_world3, AchievementType::ThirdPac},
+    {Player::level_world4, AchievementType::FourthPac},
+    {Player::level_world5, AchievementType::Expert04},
 };
 
 bool IsHeld(AchievementType type) {
@@ -101,7 +105,8 @@ void AchievementManager::OnLevelWon() {
     constexpr int kMainLevels = Player::level_world4;
     const int level = Player::I().CurrentLevel();
 
-    const bool isDeepPerfect = CountPerfectLevels(kMainLevels + 1, Player::MAX_LEVEL) == Player::MAX_LEVEL - kMainLevels;
+    const bool isDeepPerfect =
+        CountPerfectLevels(kMainLevels + 1, Player::MAX_LEVEL) == Player::MAX_LEVEL - kMainLevels;
     EarnIf(level > kMainLevels && isDeepPerfect, AchievementType::ManOfTheCentury);
     EarnIf(level == kGoldenShellLevel, AchievementType::ConnoisseurOfAntiques);
 

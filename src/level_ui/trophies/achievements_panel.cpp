@@ -1,6 +1,6 @@
 #include "level_ui/trophies/achievements_panel.h"
 
-#include "framework/window_manager.h"
+#include "framework/windows/single_window_manager.h"
 #include "level_ui/trophies/achievement_description.h"
 
 namespace hearthward {
@@ -12,7 +12,7 @@ void AchievementsPanel::OnStartShow() {
 
 void AchievementsPanel::OnButtonOk_Clicked() {
     AchievementDescription::I().Hide();
-    zvSingleWindowManager::I().wndManager->HideWnd(*this, true, false);
+    zvSingleWindowManager::GetWndManager().HideWnd(*this);
 }
 
 }  // namespace hearthward

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/window_custom_clip.h"
+#include "framework/windows/window_custom_clip.h"
 
 namespace hearthward {
 

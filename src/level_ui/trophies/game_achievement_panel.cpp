@@ -1,8 +1,8 @@
 #include "level_ui/trophies/game_achievement_panel.h"
 
-#include "data/audio_manager.h"
+#include "data/audio/audio_manager.h"
 #include "data/game_consts.h"
-#include "data/localization_manager.h"
+#include "data/localization/localization_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/drawing/text.h"
@@ -20,7 +20,7 @@ constexpr float kGapTime = 0.5f;
 void GameAchievementPanel::Show(AchievementType type) {
     AudioManager::I().PlaySound(AudioClipId::sound_achievement_earn);
     trophieIcon->Init(type, true);
-    trophieName->SetText(Localize(GameConsts::GetTrophieStrings(type).title));
+    trophieName->SetText(LocalizationManager::GetLocalizedString(GameConsts::GetTrophieStrings(type).title));
     StartRoutine(Present());
 }
 

@@ -4,7 +4,7 @@
 
 #include "data/player.h"
 #include "framework/analytics_events.h"
-#include "framework/window_manager.h"
+#include "framework/windows/window_manager.h"
 #include "level_ui/game_gui_manager.h"
 #include "level_ui/trophies/achievement_element.h"
 #include "level_ui/trophies/achievement_manager.h"
@@ -45,8 +45,9 @@ void FinishPanel::ShowTrophies() {
 
 void FinishPanel::OnFinishShow() {
     zvWindowCustomClip::OnFinishShow();
-    const Player& player = Player::I();
-    AnalyticsEvents::SendEvent(fmt::format("{}{} - {}", AnalyticsEvents::m_LevelStars, player.CurrentLevel(), player.currStarsAmount));
+    Player& player = Player::I();
+    AnalyticsEvents::SendEvent(fmt::format("{}{} - {}", AnalyticsEvents::m_LevelStars, player.CurrentLevel(),
+                                           player.currStarsAmount));
     StartRoutine(IE_ShowStars());
 }
 
@@ -58,14 +59,14 @@ Routine FinishPanel::IE_ShowStars() {
 }
 
 void FinishPanel::OnButtonContinue_Click() {
-    GameGUIManager::I().windowManager->HideWnd(*this, true, false);
+    GameGUIManager::I().windowManager->HideWnd(*this);
     GameGUIManager::I().MoveToGame(false);
     LevelDataManager::I().NextLevel();
 }
 
 void FinishPanel::OnButtonRestart_Click() {
     AnalyticsEvents::SendEvent(AnalyticsEvents::m_RestartLevel + std::to_string(Player::I().CurrentLevel()));
-    GameGUIManager::I().windowManager->HideWnd(*this, true, false);
+    GameGUIManager::I().windowManager->HideWnd(*this);
     GameGUIManager::I().MoveToGame(true);
     LevelDataManager::I().RestartLevel();
 }

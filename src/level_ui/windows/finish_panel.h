@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "framework/window_custom_clip.h"
+#include "framework/windows/window_custom_clip.h"
 
 namespace hearthward {
 

@@ -1,12 +1,12 @@
 #include "level_ui/windows/pause_panel.h"
 
 #include "data/build_type.h"
-#include "data/localization_manager.h"
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/core/log.h"
 #include "framework/analytics_events.h"
 #include "framework/app_timer.h"
-#include "framework/window_manager.h"
+#include "framework/windows/single_window_manager.h"
 #include "level_ui/game_gui_manager.h"
 #include "simulation/level_data_manager.h"
 
@@ -14,31 +14,34 @@ namespace hearthward {
 namespace {
 
 void ChangeWindowTo(const std::string& name) {
-    GameGUIManager::I().windowManager->ChangeWndTo(name, true, true, true);
+    GameGUIManager::I().windowManager->ChangeWndTo(name);
 }
 
 }  // namespace
 
 void PausePanel::Awake() {
     zvWindowCustomClip::Awake();
-    if (IsStandardEdition()) guideBtn->SetActive(false);
+    if (!BuildType::IsCollectEdition()) guideBtn->SetActive(false);
 }
 
 void PausePanel::OnButtonContinue_Click() {
     Close();
-    AppTimer::SetGameTimeScale(1);
+    AppTimer::I().SetGameTimeScale(1);
 }
 
 void PausePanel::OnButtonRestart_Click() {
-    Confirm("pause_txt_header_restart", "pause_dlg_confirm_restart", Bind(this, &PausePanel::OnRestartConfirmYes_Clicked));
+    Confirm("pause_txt_header_restart", "pause_dlg_confirm_restart",
+            Bind(this, &PausePanel::OnRestartConfirmYes_Clicked));
 }
 
 void PausePanel::OnButtonMap_Clicked() {
-    Confirm("pause_txt_header_exit_to_map", "pause_dlg_confirm_exit_to_map", Bind(this, &PausePanel::OnMapConfirmYes_Clicked));
+    Confirm("pause_txt_header_exit_to_map", "pause_dlg_confirm_exit_to_map",
+            Bind(this, &PausePanel::OnMapConfirmYes_Clicked));
 }
 
 void PausePanel::OnButtonMenu_Clicked() {
-    Confirm("pause_txt_header_exit_to_menu", "pause_dlg_confirm_exit_to_menu", Bind(this, &PausePanel::OnMenupConfirmYes_Clicked));
+    Confirm("pause_txt_header_exit_to_menu", "pause_dlg_confirm_exit_to_menu",
+            Bind(this, &PausePanel::OnMenupConfirmYes_Clicked));
 }
 
 void PausePanel::OnButtonSettings_Clicked() {
@@ -52,8 +55,8 @@ void PausePanel::OnButtonGuide_Click() {
 
 void PausePanel::Confirm(const std::string& titleId, const std::string& bodyId, PanelButtonClick onYes) {
     GUIPanelsParams& params = GUIPanelsParams::I();
-    params.confirmTitle = Localize(titleId);
-    params.confirmBody = Localize(bodyId);
+    params.confirmTitle = LocalizationManager::GetLocalizedString(titleId);
+    params.confirmBody = LocalizationManager::GetLocalizedString(bodyId);
     params.OnConfirmYes = std::move(onYes);
     params.OnConfirmNo = Bind(this, &PausePanel::OnConfirmNo_Clicked);
     ChangeWindowTo("ConfirmPanel");
@@ -77,11 +80,11 @@ void PausePanel::OnMenupConfirmYes_Clicked() {
 }
 
 void PausePanel::OnConfirmNo_Clicked() {
-    GameGUIManager::I().windowManager->ChangeWndTo(*this, true, true, true);
+    GameGUIManager::I().windowManager->ChangeWndTo(*this);
 }
 
 void PausePanel::Close() {
-    zvSingleWindowManager::I().wndManager->HideWnd(*this, true, false);
+    zvSingleWindowManager::GetWndManager().HideWnd(*this);
 }
 
 }  // namespace hearthward

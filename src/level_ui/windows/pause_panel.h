@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "framework/window_custom_clip.h"
+#include "framework/windows/window_custom_clip.h"
 #include "level_ui/gui_panels_params.h"
 
 namespace hearthward {
 
-/// The pause window. Only its Continue lets the level run again: the windows that it leads to come back to it.
+/// The pause window. Only its Continue lets the level run again: the windows that it leads to come back to
+/// it.
 class PausePanel final : public zvWindowCustomClip {
 public:
     void OnButtonContinue_Click();

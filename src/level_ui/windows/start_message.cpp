@@ -1,7 +1,7 @@
 #include "level_ui/windows/start_message.h"
 
 #include "framework/app_timer.h"
-#include "framework/window_manager.h"
+#include "framework/windows/window_manager.h"
 #include "level_ui/game_gui_manager.h"
 
 namespace hearthward {
@@ -12,9 +12,9 @@ void StartMessage::OnButtonOk_Click() {
     if (gui.windowManager->isContainersEmpty()) {
         // Somebody has switched this window on behind the manager's back.
         Object().SetActive(false);
-        AppTimer::SetGameTimeScale(1);
+        AppTimer::I().SetGameTimeScale(1);
     } else {
-        gui.windowManager->HideWnd(*this, true, false);
+        gui.windowManager->HideWnd(*this);
     }
     gui.ShowGamePanel();
     ClickToStartGame();
@@ -22,7 +22,7 @@ void StartMessage::OnButtonOk_Click() {
 
 void StartMessage::OnStartHide() {
     zvWindowCustomClip::OnStartHide();
-    AppTimer::SetGameTimeScale(1);
+    AppTimer::I().SetGameTimeScale(1);
 }
 
 }  // namespace hearthward

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "framework/window_custom_clip.h"
+#include "framework/windows/window_custom_clip.h"
 
 namespace hearthward {
 

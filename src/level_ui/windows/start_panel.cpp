@@ -1,16 +1,16 @@
 #include "level_ui/windows/start_panel.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <array>
-#include <fmt/core.h>
 
-#include "data/localization_manager.h"
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "data/task_type.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
 #include "framework/strings.h"
-#include "framework/window_manager.h"
+#include "framework/windows/window_manager.h"
 #include "level_ui/game_gui_manager.h"
 #include "level_ui/task_text.h"
 #include "simulation/task_manager.h"
@@ -19,16 +19,19 @@ namespace hearthward {
 namespace {
 
 int WorldOf(int level) {
-    constexpr std::array kLastLevels{Player::level_world1, Player::level_world2, Player::level_world3, Player::level_world4};
-    return 1 + static_cast<int>(std::ranges::count_if(kLastLevels, [level](int last) { return last < level; }));
+    constexpr std::array kLastLevels{Player::level_world1, Player::level_world2, Player::level_world3,
+                                     Player::level_world4};
+    return 1 +
+           static_cast<int>(std::ranges::count_if(kLastLevels, [level](int last) { return last < level; }));
 }
 
 }  // namespace
 
 void StartPanel::OnEnable() {
     const int level = Player::I().CurrentLevel();
-    textTitleUI->SetText(Format(Localize("goal_txt_header"), level));
-    startLevelTextUI->SetText(Localize(fmt::format("start_txt_level{:02}", level)));
+    textTitleUI->SetText(Format(LocalizationManager::GetLocalizedString("goal_txt_header"), level));
+    startLevelTextUI->SetText(
+        LocalizationManager::GetLocalizedString(fmt::format("start_txt_level{:02}", level)));
     startPictureSprite->SetSprite(fmt::format("sp_world{:02}", WorldOf(level)));
 
     const TaskManager& tasks = TaskManager::I();
@@ -41,7 +44,7 @@ void StartPanel::OnEnable() {
 
 void StartPanel::OnButtonOk_Click() {
     GameGUIManager& gui = GameGUIManager::I();
-    gui.windowManager->HideWnd(*this, true, false);
+    gui.windowManager->HideWnd(*this);
     gui.event_missionShown.Raise();
     gui.windowManager->ShowWnd("StartMessage", true, false, false);
     gui.UIBlockerSetActive(false);

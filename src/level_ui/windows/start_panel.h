@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/window_custom_clip.h"
+#include "framework/windows/window_custom_clip.h"
 
 namespace hearthward {
 

@@ -1,0 +1,297 @@
+#include "scenes/level/hud.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/curve.h"
+#include "engine/animation/tween.h"
+#include "engine/drawing/particles.h"
+#include "engine/drawing/text.h"
+#include "engine/input/collider.h"
+#include "engine/widgets/bars.h"
+#include "framework/widgets/filled_sprite.h"
+#include "framework/widgets/sprite_button.h"
+#include "level_ui/game_gui_manager.h"
+#include "level_ui/hud/boosts_panel.h"
+#include "level_ui/hud/resources_have_panel.h"
+#include "level_ui/hud/tasks_panel.h"
+#include "level_ui/hud/timer_panel.h"
+#include "level_ui/hud/ui_boost_item.h"
+#include "level_ui/trophies/achievement_element.h"
+#include "level_ui/trophies/achievement_manager.h"
+#include "level_ui/trophies/game_achievement_panel.h"
+#include "scenes/level/sparkles.h"
+#include "scenes/ui/kit.h"
+#include "scenes/windows/trophies_window.h"
+#include "simulation/task_manager.h"
+
+namespace hearthward {
+namespace {
+
+using BoostType = BoostsManager::BoostType;
+
+constexpr float kHudDepth = 1000;
+constexpr float kBannerDepth = 860;
+
+constexpr Vec2 kTopLeft{-1, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{-1, -1};
+constexpr Vec2 kBottomRight{1, -1};
+
+/// How far outside the screen a hidden strip waits.
+constexpr float kHiddenOffset = 220;
+constexpr float kSlideTime = 0.45f;
+
+// The top strip, from its corner.
+constexpr float kTopY = -64;
+constexpr float kTopHeight = 124;
+constexpr float kCountersWidth = 900;
+constexpr float kClockWidth = 640;
+
+/// An empty strip on a corner of the screen, out of sight.
+SceneObject& AddStrip(SceneObject& parent, const std::string& name, Vec2 corner, float depth = kHudDepth) {
+    return AddAnchor(parent, name + "Anchor", corner, depth).AddChild(name, {0, corner.y * kHiddenOffset, 0});
+}
+
+/// The clips `<name>_show` and `<name>_hide`, which slide a hidden strip, and any that go with it, in and
+/// out.
+Animator& AddSlides(SceneObject& strip, const std::string& name,
+                    const Ref<SceneObject>& companion = nullptr) {
+    const auto slide = [&companion](float from, float to, Ease ease) {
+        return Motion{.length = kSlideTime, .pose = [=](SceneObject& object, float time) {
+                          object.localPosition.y = std::lerp(from, to, Eased(ease, time / kSlideTime));
+                          if (companion) companion->localPosition.y = object.localPosition.y;
+                      }};
+    };
+    Animator& animator = strip.Add<Animator>();
+    animator.playAutomatically = false;
+    animator.AddMotion(name + "_show", slide(strip.localPosition.y, 0, Ease::OutBack));
+    animator.AddMotion(name + "_hide", slide(0, strip.localPosition.y, Ease::InCubic));
+    return animator;
+}
+
+/// A plank that hides the map, and so keeps taps from it.
+void AddPlank(SceneObject& parent, Vec2 position, Vec2 size) {
+    SceneObject& plank = AddPanel(parent, "panel_wood", position, size).Object();
+    plank.Add<Collider>(Rect::Centered(size));
+    plank.Add<TapItem>();
+}
+
+Text& AddCounter(SceneObject& strip, int index, const std::string& icon) {
+    const float x = 92 + 208 * static_cast<float>(index);
+    SceneObject& counter = strip.AddChild("Counter", {x, kTopY + 4, 0});
+    AddPanel(counter, "panel_well", {72, 0}, {160, 68});
+    AddSprite(counter, icon, {}, 0.92f);
+    return AddText(counter, {94, 0}, OnWood(44, {96, 56}));
+}
+
+void AddCounters(SceneObject& strip) {
+    AddPlank(strip, {8 + kCountersWidth / 2, kTopY}, {kCountersWidth, kTopHeight});
+    auto& panel = strip.Add<ResourcesHavePanel>();
+    panel.valueFood = AddCounter(strip, 0, "resurses_food_1");
+    panel.valueWood = AddCounter(strip, 1, "resurses_wood_1");
+    panel.valueStone = AddCounter(strip, 2, "resurses_stone_1");
+    panel.valueGem = AddCounter(strip, 3, "resurses_cristall_1");
+}
+
+/// A star that is about to be lost throbs and trembles.
+Animator& AddStarWarning(SceneObject& star) {
+    constexpr float kBeat = 0.5f;
+    const auto pose = [rest = star.localScale](SceneObject& object, float time) {
+        const float phase = glm::radians(360 * time / kBeat);
+        object.localScale = rest * (1.14f - 0.14f * std::cos(phase));
+        object.localRotation.z = 9 * std::sin(2 * phase);
+    };
+    Animator& animator = star.Add<Animator>("warning");
+    animator.playAutomatically = false;
+    animator.AddMotion("warning", {.length = kBeat, .loop = true, .pose = pose});
+    return animator;
+}
+
+void AddClock(SceneObject& strip) {
+    constexpr float kLeft = kCountersWidth + 12;
+    constexpr float kBarLeft = kLeft + 166;
+    constexpr float kBarLength = 424;
+    constexpr float kY = kTopY + 4;
+    constexpr float kStarScale = 0.8f;
+
+    auto& clock = strip.Add<TimerPanel>();
+    AddPlank(strip, {kLeft + kClockWidth / 2, kTopY}, {kClockWidth, kTopHeight});
+    clock.timeProgress =
+        AddProgressBar(strip, "TimeBar", {kBarLeft + kBarLength / 2, kY}, {kBarLength + 12, 56});
+    clock.timeProgressFiller = clock.timeProgress->Object().FindChild("Fill");
+    clock.levelNumberText = AddText(strip, {kBarLeft + kBarLength * 0.785f, kY}, OnWood(28, {164, 36}));
+    AddSprite(strip, "icon_clock", {kLeft + 76, kY}, 0.88f);
+
+    for (std::size_t i = 0; i < TimerPanel::kStars; ++i) {
+        const Vec2 place{kBarLeft + kBarLength * clock.progressValue[i], kY + 2};
+        AddSprite(strip, "star_empty", place, kStarScale);
+        clock.stars[i] = AddSprite(strip, "star_gold", place, kStarScale).Object();
+        clock.starsAnims[i] = AddStarWarning(*clock.stars[i]);
+    }
+    clock.hideEffect = AddParticles(strip, StarBurst(14, 320));
+    clock.hideEffect->Object().SetActive(false);
+}
+
+void AddButtons(SceneObject& strip, GameGUIManager& gui) {
+    AddRoundButton(strip, "PauseButton", "icon_pause", {-72, kTopY},
+                   Bind(&gui, &GameGUIManager::OpenPausePanel), {.scale = 0.88f});
+
+    constexpr Vec2 kSwitchSize{340, 100};
+    SceneObject& tutorialSwitch =
+        AddButton(strip, "TutorialButton", "", {-314, kTopY},
+                  Bind(&gui, &GameGUIManager::OnChangeTutorialEnabledButton_clicked), {.size = kSwitchSize})
+            .Object();
+    gui.changeTutorialEnabledButton = tutorialSwitch;
+    gui.changeTutorialEnabledLabelText = tutorialSwitch.GetInChildren<Text>();
+    gui.changeTutorialEnabledLabelText->SetStyle(OnWood(34, {kSwitchSize.x - 56, 44}));
+}
+
+void AddTasks(SceneObject& strip) {
+    constexpr Vec2 kCell{590, 62};
+    constexpr float kRim = 26;
+    constexpr float kMargin = 4;
+    constexpr int kRowsToAColumn = 2;
+
+    auto& panel = strip.Add<TasksPanel>();
+    panel.colorNotSolve = kInk;
+    panel.colorSolve = Color::Hex(0x4c8a2c);
+
+    // Boards and rows grow from the corner, so that a short list hides less of the map.
+    for (int count = 1; count <= TaskManager::maxNumTasks; ++count) {
+        const Vec2 paper =
+            kCell * Vec2(count > kRowsToAColumn ? 2 : 1, std::min(count, kRowsToAColumn)) + Vec2(16, 8);
+        const Vec2 size = paper + Vec2(2 * kRim, 2 * kRim - 10);
+        const Vec2 center = size / 2.0f + Vec2(8, kMargin - 4);
+        SceneObject& board = strip.AddChild("Board");
+        AddPlank(board, center, size);
+        AddPanel(board, "panel_parchment", center + Vec2(0, 4), paper);
+        panel.boards.emplace_back(board);
+    }
+
+    const Emitter sweep{.sprite = "fx_star",
+                        .colors = GoldTints(),
+                        .rate = 70,
+                        .loop = true,
+                        .area = {10, 36},
+                        .lifetime = {0.3f, 0.55f},
+                        .speed = {10, 70},
+                        .scale = {0.4f, 0.9f},
+                        .endScale = 0.2f,
+                        .spin = {-300, 300}};
+    for (int slot = 0; slot < TaskManager::maxNumTasks; ++slot) {
+        // The first task of a column is its lower one.
+        const Vec2 cell = kCell * Vec2(slot / kRowsToAColumn, slot % kRowsToAColumn);
+        SceneObject& row = strip.AddChild(fmt::format("Task{}", slot + 1), {cell + Vec2(80, 60), 0});
+        TextStyle style = OnParchment(33, {kCell.x - 76, kCell.y}, Align::Left);
+        style.lineSpacing = 1.05f;
+        panel.rows.push_back({.text = AddText(row, {36, 0}, style),
+                              .icon = AddSprite(row, "task_open", {}, 0.9f),
+                              .endEffect = AddParticles(row, sweep)});
+    }
+}
+
+UIBoostItem& AddBoostButton(SceneObject& bar, const std::string& name, const std::string& picture,
+                            BoostType type) {
+    constexpr float kFace = 160;
+    SceneObject& button = bar.AddChild(name);
+    button.localScale = {0.92f, 0.92f, 1};
+    auto& item = button.Add<UIBoostItem>();
+    item.boostType = type;
+    item.coolDownLine_minPos = {0, kFace * (item.fill_minVal - 0.5f), 0};
+    item.coolDownLine_maxPos = {0, kFace * (item.fill_maxVal - 0.5f), 0};
+    item.effectSpawnLocalPos = {0, 0, -5};
+
+    SceneObject& face = button.AddChild("Face");
+    item.sprite_background = AddSprite(face, picture + "_dim");
+    item.sprite_foreground = face.AddChild("Fill").Add<FilledSprite>(picture);
+    item.sprite_foreground->fillDirection = FillDirection::Vertical;
+    item.sprite_coolDownLine = face.AddChild("Line").Add<Sprite>(kCream, Vec2(kFace - 10, 4));
+    item.sprite_coolDownLine->Object().SetActive(false);
+    item.sprite_active = AddSprite(face, picture);
+    AddSpin(AddSprite(item.sprite_active->Object(), "boost_active").Object(), 6);
+    item.workTimeProgressBar = AddProgressBar(button, "WorkTime", {0, -68}, {260, 56}, "bar_fill_gold");
+    item.workTimeProgressBar->Object().localScale = {0.5f, 0.5f, 1};
+
+    button.Add<Collider>(Circle{kFace / 2});
+    TapItem& tap = button.Add<TapItem>();
+    const auto scaleTo = [&face](float scale) {
+        return Bind(&face, [&face, scale] { face.localScale = {scale, scale, 1}; });
+    };
+    tap.event_hoverOver.Add(scaleTo(1.06f));
+    tap.event_hoverOut.Add(scaleTo(1));
+    tap.event_down.Add(scaleTo(0.95f));
+    tap.event_up.Add(scaleTo(1));
+    tap.event_click.Add(Bind(&item, &UIBoostItem::OnClick));
+    return item;
+}
+
+void AddBoosts(SceneObject& strip) {
+    struct Kind {
+        const char* name;
+        const char* picture;
+        BoostType type;
+        BoostType twin;
+    };
+    constexpr Kind kRightToLeft[] = {
+        {"Upgrade", "boost_upgrade", BoostType::FreeUpgrade, BoostType::FreeUpgradeBonused},
+        {"Resources", "boost_resources", BoostType::FreeResources, BoostType::FreeResourcesBonused},
+        {"Work", "boost_work", BoostType::WorkSpeed, BoostType::WorkSpeedBonused},
+        {"Speed", "boost_speed", BoostType::MovementSpeed, BoostType::MovementSpeedBonused},
+        {"Freeze", "boost_freeze", BoostType::FreezeTime, BoostType::FreezeTimeBonused},
+    };
+
+    SceneObject& bar = strip.AddChild("BoostBar", {-92, 92, 0});
+    auto& panel = bar.Add<BoostsPanel>();
+    panel.spacing = 160;
+    panel.maxLength = 612;
+    for (const auto& [name, picture, type, twin] : kRightToLeft) {
+        panel.boostItems.emplace_back(AddBoostButton(bar, fmt::format("{}BoostButton", name), picture, type));
+        panel.boostItems.emplace_back(AddBoostButton(bar, fmt::format("{}BonusButton", name), picture, twin));
+    }
+    strip.SetActive(false);
+}
+
+}  // namespace
+
+void AddHud(SceneObject& parent, GameGUIManager& gui) {
+    SceneObject& counters = AddStrip(parent, "ResourcesPanel", kTopLeft);
+    SceneObject& clock = AddStrip(parent, "TimerPanel", kTopLeft);
+    SceneObject& buttons = AddStrip(parent, "ButtonsPanel", kTopRight);
+    SceneObject& tasks = AddStrip(parent, "TasksPanel", kBottomLeft);
+    SceneObject& boosts = AddStrip(parent, "BoostsPanel", kBottomRight);
+
+    AddCounters(counters);
+    AddClock(clock);
+    AddButtons(buttons, gui);
+    AddTasks(tasks);
+    AddBoosts(boosts);
+
+    gui.resourcesPanelAnim = AddSlides(counters, "resource_panel", buttons);
+    gui.timerPanelAnim = AddSlides(clock, "timer_panel");
+    gui.leftButtonsPanelAnim = AddSlides(buttons, "buttons_panel");
+    gui.bottomPanelAnim = AddSlides(tasks, "bottom_panel");
+    gui.boostsPanelAnim = AddSlides(boosts, "boosts");
+    gui.topPanels_hide = kHiddenOffset;
+    gui.bottomPanels_hide = -kHiddenOffset;
+}
+
+void AddTrophyBanner(SceneObject& parent) {
+    // It comes down over the clock, where it hides neither the map nor the goods.
+    constexpr float kLeft = kCountersWidth + 12;
+    SceneObject& strip = AddStrip(parent, "TrophyBanner", kTopLeft, kBannerDepth);
+    auto& banner = strip.Add<GameAchievementPanel>();
+    banner.anim = AddSlides(strip, "game_achievement");
+    banner.posYHide = kHiddenOffset;
+
+    AddPanel(strip, "panel_header", {kLeft + kClockWidth / 2, kTopY - 2}, {kClockWidth + 8, 130});
+    AddLabel(strip, "achievements_txt_earned", {kLeft + 384, kTopY + 24}, OnWood(28, {380, 36})).color =
+        kGold;
+    banner.trophieName = AddText(strip, {kLeft + 384, kTopY - 16}, OnWood(40, {380, 50}));
+    banner.trophieIcon = AddTrophyIcon(strip, {kLeft + 100, kTopY - 22}, 0.68f);
+
+    AddTrophyDescription(parent);
+    parent.AddChild("AchievementManager").Add<AchievementManager>().panel = banner;
+}
+
+}  // namespace hearthward
