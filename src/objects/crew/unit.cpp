@@ -205,8 +205,8 @@ void Unit::CancelJob() {
     curRunroutine.Stop();
 
     // What was not cleared still blocks its node, so the way home starts on this side of it.
-    if (objectPathPoint && objectPathPoint->IsObstaclePoint() && previousPoint)
-        objectPathPoint = previousPoint;
+    const bool isAtTarget = target && target->ObjectPathPoint() == objectPathPoint;
+    if (isAtTarget && previousPoint) objectPathPoint = previousPoint;
     needToReturnHomeAfterWork = false;
     EndJob();
     RunToHouse();
