@@ -213,9 +213,10 @@ void Unit::CancelJob() {
 }
 
 void Unit::GiveUpJob() {
-    const ActionType action = currentAction;
-    CancelJob();
-    ActionsQueueManager::I().WorkerCanseledWork(this, action, target);
+    ActionsQueueManager::I().WorkerCanseledWork(this, currentAction, target);
+
+    // The queue has called this unit off with the rest, unless it had closed the job already.
+    if (HasJob()) CancelJob();
 }
 
 void Unit::RunToHouse() {

@@ -36,9 +36,7 @@ void ZqClaw::LetWorkerGo() {
 
 void ZqClaw::PrepareForFireman() {
     Raider::PrepareForFireman();
-
-    // Not at once: the queue is in the middle of sending the fireman, and the worker's job is on its lists.
-    Invoke(Bind(this, &ZqClaw::LetWorkerGo), 0);
+    LetWorkerGo();
 }
 
 bool ZqClaw::DeInit(bool destroy, float destroyDelay) {
