@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/button.h"
 #include "framework/widgets/sprite_button.h"
+#include "framework/windows/window_manager.h"
 #include "frontend/screen.h"
 #include "level_ui/scene_fade.h"
 #include "scenes/ui/kit.h"

@@ -1,0 +1,198 @@
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/player.h"
+#include "engine/core/time.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/text.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "framework/widgets/sprite_button.h"
+#include "framework/windows/single_window_manager.h"
+#include "frontend/extras/art_panel.h"
+#include "frontend/extras/extras_music_button.h"
+#include "frontend/frontend_test.h"
+#include "frontend/loader/loader.h"
+#include "frontend/screen.h"
+#include "platform/platform.h"
+
+namespace hearthward {
+namespace {
+
+class MenuTest : public FrontendTest {
+protected:
+    MenuTest() {
+        Launch();
+        Enter("MainMenu");
+    }
+
+    void CreateProfile(std::string name) {
+        Press("NewButton");
+        Type(std::move(name));
+        Press("OkButton");
+    }
+
+    static bool IsDisabled(std::string_view button) {
+        return FindObject(button)->Get<SpriteButton>()->ButtonState() == eButtonState::kDisabled;
+    }
+};
+
+TEST_F(MenuTest, PlayTellsTheStoryOnceAndThenGoesToThePlayersMap) {
+    Press("PlayButton");
+    EXPECT_EQ(Destination(), "Comics01");
+
+    struct Case {
+        int level;
+        int hasSeenSecondComic;
+        const char* destination;
+    };
+    for (const auto& [level, seen, destination] :
+         {Case{1, 0, "MetaMap"}, {51, 0, "MetaMap"}, {51, 1, "SecondaryMetaMap"}, {50, 1, "MetaMap"}}) {
+        Launch();
+        Player::I().SetCurrentLevel(level);
+        Player::I().comicsShowed()[kSecondMapComic] = seen;
+        Enter("MainMenu");
+        Press("PlayButton");
+        EXPECT_EQ(Destination(), destination) << level;
+    }
+}
+
+TEST_F(MenuTest, TheLoadingScreenTakesLongerForALevel) {
+    for (const auto& [scene, seconds] : {std::pair{"MetaMap", 1.7}, {"Game_temp", 4.6}}) {
+        const double start = Time();
+        const std::string target = scene;
+        GoToScene(target);
+        ASSERT_TRUE(RunUntil([&] { return Scene() == target; }));
+        EXPECT_NEAR(Time() - start, seconds, 0.35);
+    }
+}
+
+TEST_F(MenuTest, QuitAsksFirst) {
+    Press("ExitButton");
+    Press("NoButton");
+    EXPECT_FALSE(engine->HasQuit());
+    Press("ExitButton");
+    Click(*FindObject("YesButton"));
+    EXPECT_TRUE(engine->HasQuit());
+}
+
+TEST_F(MenuTest, ButtonsFollowThePlatformTheEditionAndTheLaunchSettings) {
+    const auto shown = [] {
+        std::vector<std::string> names{"ExitButton", "ProfilesButton", "TrophiesButton", "ExtrasButton",
+                                       "MoreGamesButton"};
+        std::erase_if(names, [](const std::string& name) { return !IsShown(name); });
+        return names;
+    };
+    EXPECT_THAT(shown(),
+                testing::ElementsAre("ExitButton", "ProfilesButton", "TrophiesButton", "ExtrasButton"));
+
+    info.kind = PlatformKind::Android;
+    WriteData("settings.txt", "trophies = 0");
+    Launch({.standardEdition = true, .moreGamesAddress = "https://example.org"});
+    Enter("MainMenu");
+    EXPECT_THAT(shown(), testing::ElementsAre("MoreGamesButton"));
+    Press("MoreGamesButton");
+    EXPECT_THAT(platform->openedUrls, testing::ElementsAre("https://example.org"));
+    Press("SettingsButton");
+    EXPECT_TRUE(IsShown("ExpertToggle"));
+    EXPECT_FALSE(IsShown("FullscreenToggle") || IsShown("CursorToggle"));
+}
+
+TEST_F(MenuTest, WithoutAProfileItAsksForANameAndCannotBeCancelled) {
+    Player::I().DeletePlayer();
+    Enter("MainMenu");
+    Press("CancelButton");
+    Type("Pim");
+    Press("OkButton");
+    EXPECT_TRUE(zvSingleWindowManager::GetWndManager().isContainersEmpty());
+    EXPECT_TRUE(Reads("Hello, Pim"));
+}
+
+TEST_F(MenuTest, NamesAreTrimmedCutToSixteenCharactersAndNeverEmptyOrTwice) {
+    Press("ProfilesButton");
+    CreateProfile("  Orla ");
+    CreateProfile("orla");
+    CreateProfile("Абвгдежзиклмнопрстуф");
+    for (const auto& [name, complaint] : {std::pair{"   ", "needs a name"}, {"Orla ", "already"}}) {
+        CreateProfile(name);
+        EXPECT_TRUE(Reads(complaint));
+        Press("OkButton");
+        Press("CancelButton");
+    }
+    EXPECT_THAT(Player::I().Ids(), testing::ElementsAre("Player", "Orla", "orla", "Абвгдежзиклмнопр"));
+}
+
+TEST_F(MenuTest, ANameIsShownAsTyped) {
+    const std::string name = "^1{0}<br>";
+    const auto expectShown = [&](int times) {
+        for (const Text* text : FindAll<Text>()) {
+            if (text->GetText().find(name) == std::string::npos) continue;
+            EXPECT_FALSE(text->Style().colorMarks) << text->GetText();
+            --times;
+        }
+        EXPECT_EQ(times, 0);
+    };
+    Press("ProfilesButton");
+    CreateProfile(name);
+    expectShown(2);  // The greeting and the list.
+    Press("DeleteButton");
+    expectShown(2);  // The greeting and the question.
+}
+
+TEST_F(MenuTest, ThereAreOneToSixProfilesAndOkSavesTheChanges) {
+    Press("ProfilesButton");
+    EXPECT_TRUE(IsDisabled("DeleteButton"));
+    for (const char* name : {"B", "C", "D", "E", "F"}) CreateProfile(name);
+    EXPECT_TRUE(IsDisabled("NewButton"));
+
+    Press("Profile2");
+    Press("DeleteButton");
+    Press("NoButton");
+    Press("DeleteButton");
+    Press("YesButton");
+    EXPECT_FALSE(IsDisabled("NewButton"));
+    EXPECT_TRUE(Reads("Hello, F"));
+    Press("Profile3");
+    Press("OkButton");
+
+    Restart();
+    EXPECT_THAT(Player::I().Ids(), testing::ElementsAre("Player", "C", "D", "E", "F"));
+    EXPECT_EQ(Player::I().SelectedId(), "D");
+}
+
+TEST_F(MenuTest, TheGalleryStopsAtBothEnds) {
+    Press("ExtrasButton");
+    Press("ArtButton");
+    const auto picture = [] { return Find<ArtPanel>()->currentImage->Frame()->name; };
+    Press("LeftButton");
+    EXPECT_THAT(picture(), testing::HasSubstr("gallery_1"));
+    for (int press = 0; press < 8; ++press) Press("RightButton");
+    Press("LeftButton");
+    EXPECT_THAT(picture(), testing::HasSubstr("gallery_5"));
+}
+
+TEST_F(MenuTest, TheMusicRoomPlaysOneTuneAtATime) {
+    Press("ExtrasButton");
+    Press("MusicButton");
+    const auto tracks = FindAll<ExtrasMusicButton>();
+    ASSERT_EQ(tracks.size(), 6);
+    const auto playing = [&] {
+        std::string marks;
+        for (const auto* track : tracks)
+            marks += track->Object().Get<Button>()->picture->SpriteName() == "music_pause" ? '>' : '.';
+        return marks;
+    };
+    for (const auto& [pressed, marks] :
+         {std::pair{1, ".>...."}, {3, "...>.."}, {3, "......"}, {0, ">....."}}) {
+        Click(tracks[pressed]->Object());
+        RunSeconds(2);
+        EXPECT_EQ(playing(), marks);
+    }
+    Press("OkButton");
+    EXPECT_EQ(playing(), "......");
+}
+
+}  // namespace
+}  // namespace hearthward

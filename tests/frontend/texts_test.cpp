@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "data/localization/string_table.h"
+#include "data/player.h"
+#include "engine/drawing/text.h"
+#include "engine/scene/scene.h"
+#include "frontend/frontend_test.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+
+namespace hearthward {
+namespace {
+
+constexpr std::array kLanguages{Language::English, Language::French, Language::German, Language::Russian};
+
+class TextsTest : public FrontendTest {
+protected:
+    StringTable Table(std::string_view folder) const {
+        return ParseStringTable(*ReadFile(fmt::format("{}/{}/string_table.csv", info.dataFolder, folder)));
+    }
+
+    static void CheckScreen() {
+        const std::regex stringId("[a-z]+(_[a-z0-9]+)+");
+        for (const Text* text : FindAll<Text>()) {
+            EXPECT_TRUE(text->Fits()) << text->GetText();
+            EXPECT_FALSE(std::regex_match(text->GetText(), stringId))
+                << "Not in the table: " << text->GetText();
+        }
+    }
+
+    void Tour(std::initializer_list<const char*> buttons) {
+        CheckScreen();
+        for (const char* button : buttons) {
+            Press(button);
+            CheckScreen();
+        }
+    }
+};
+
+TEST_F(TextsTest, EveryLanguageHasTheSameIdsAndPlaceholders) {
+    const auto outline = [](const StringTable& table) {
+        std::set<std::string> ids;
+        for (const auto& [id, text] : table)
+            ids.insert(text.find("{0}") == std::string::npos ? id : id + " {0}");
+        return ids;
+    };
+    const auto english = outline(Table("Localization_en"));
+    for (const char* folder : {"Localization", "Localization_fr", "Localization_de", "Localization_ru"}) {
+        std::vector<std::string> differences;
+        std::ranges::set_symmetric_difference(english, outline(Table(folder)),
+                                              std::back_inserter(differences));
+        EXPECT_THAT(differences, testing::IsEmpty()) << folder;
+    }
+    EXPECT_EQ(TakeLogged("duplicate key"), 0);
+}
+
+TEST_F(TextsTest, EveryTextOfTheMenuAndItsWindowsIsThereAndFits) {
+    const std::string widestName(16, 'W');
+    WriteData("settings.txt", "showLocalizedGameName = 1\ncopyright = © The Hearthward developers");
+    for (const Language language : kLanguages) {
+        info.language = language;
+        Launch({.moreGamesAddress = "https://example.org"});
+        Player::I().AddPlayer(widestName);
+        Enter("MainMenu");
+        Tour({"ExitButton", "NoButton", "SettingsButton", "CreditsButton", "OkButton", "OkButton"});
+        Tour({"ExtrasButton", "ArtButton", "OkButton", "ExtrasButton", "MusicButton", "OkButton",
+              "ExtrasButton", "GuidesButton", "OkButton"});
+        Tour({"ProfilesButton", "DeleteButton", "NoButton", "NewButton", "OkButton", "OkButton"});
+        Type(widestName);
+        Tour({"OkButton"});
+    }
+}
+
+TEST_F(TextsTest, EveryTextOfTheOtherScenesIsThereAndFits) {
+    for (const Language language : kLanguages) {
+        info.language = language;
+        WriteData("settings.txt", "launch_type = 0");
+        Launch({.ratingAddress = "https://example.org"});
+        CheckScreen();
+
+        Player::I().SetCurrentLevel(48);
+        Enter("MetaMap");
+        Enter("MetaMap");
+        Tour({"LaterButton", "NextMapButton", "OkButton", "MenuButton"});
+        ASSERT_EQ(Destination(), "MainMenu");
+        CheckScreen();
+
+        for (const char* comic : {"Comics01", "Comics02", "Comics03", "Comics04", "Comics05",
+                                  "SecondaryComics01", "SecondaryComics02"}) {
+            Enter(comic);
+            for (int page = 0; page < 4 && Scene() == comic; ++page) Tour({"NextButton"});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hearthward
