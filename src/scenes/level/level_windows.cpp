@@ -14,6 +14,8 @@
 #include "scenes/level/sparkles.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/windows.h"
+#include "scenes/windows/guide_windows.h"
+#include "scenes/windows/settings_window.h"
 #include "scenes/windows/trophies_window.h"
 #include "simulation/task_manager.h"
 
@@ -173,6 +175,8 @@ zvWindowManager& AddLevelWindows(SceneObject& parent) {
     AddStartWindow(manager);
     AddStartMessage(manager);
     AddPauseWindow(manager);
+    AddSettingsWindow(manager, SettingsPlace::Level);
+    AddLevelGuideWindow(manager);
     AddConfirmWindow(manager);
     AddFinishWindow(manager);
     return manager;
