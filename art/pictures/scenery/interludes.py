@@ -7,31 +7,36 @@ from math import cos, pi, sin
 import numpy as np
 
 from kit.shapes import ellipse, moved, tube
+from pictures.comics import cast, props
 from pictures.scenery.landforms import along, birds, hill, mountain, plume, sky, specks, streaks, sun, volcano
 from pictures.scenery.painting import Painting, curve, ease, ramp
-from pictures.scenery.props import standing_orla
 from pipeline import ASSETS
 from pipeline.target import Target, picture
-from sprites.characters import gear, specialists
-from sprites.characters.biped import LEFT, WORKER, Held, figure, running
-from sprites.characters.rig import YAWS
+from sprites.characters import gear
 from sprites.interface.ember import ember_pot
 
 
-def _marching_worker(tool, phase):
-    pose = running(phase)
-    pose.hands[LEFT] = (24, 26, 48)
-    pose.held = [Held(tool(), pose.hands[LEFT], 0.45)]
-    return figure(WORKER, YAWS["se"], pose)
+def _marchers():
+    """From the last of the line to Orla at its head: a drawing, its x, and how the ember lights it."""
+    hammer = props.sized(gear.hammer(), 2.3, 0.3)
+    staff_arm = (0.62, 0.25, "fist")
+    return [
+        (cast.jester(cast.DANCE, "laugh"), -800, "#d8b4d0"),
+        (cast.shaman(cast.WALK, "content", in_far=props.staff(), far=staff_arm), -560, "#e4bcd0"),
+        (cast.warden(cast.WALK, "smile", pack=props.pack(heaped=True)), -230, "#f0c8cc"),
+        (cast.worker(cast.WALK, "bold", in_far=hammer, far=staff_arm), 70, "#f8d4c8"),
+        (cast.pim(cast.RUN, "glad", pack=props.sized(props.pack(), 0.7)), 345, "#ffe4cc"),
+        (cast.orla(cast.WALK, "smile", hug=(props.pot(0.6, -0.2), 62, 62)), 580, "#fff0e0"),
+    ]
 
 
 def _dusk(painting):
     sky(painting, {-768: "#241c5c", -480: "#5c3488", -230: "#d05884", -40: "#ff9c58", 130: "#ffdc88"})
     specks(painting, 1, 120, (-1366, -768, 1366, -400), "#d8d0ff", 3.4)
-    sun(painting, -330, 20, 95, "#ffb060")
-    streaks(painting, 3, -520, 60, "#ffb880", "#94447c")
+    sun(painting, 170, -10, 100, "#ffb060")
+    streaks(painting, 3, -500, 0, "#ffc890", "#d06488")
     plume(painting, 830, -335, 1.1, "#f08c70", "#5c3c80")
-    for seed, (x, size) in enumerate(((-1230, 1.1), (-850, 0.8), (200, 0.6), (1330, 0.9))):
+    for seed, (x, size) in enumerate(((-1230, 1.1), (-850, 0.8), (-480, 0.6), (1330, 0.9))):
         painting.stamp(mountain(seed), x, 190, size, tint="#ffb0b8", haze=("#b05890", 0.5))
     painting.stamp(volcano(), 830, 180, 1.28, haze=("#70387c", 0.2))
     painting.light(ease(-20, 220, painting.y) * 0.45, "#ff9070")
@@ -55,17 +60,9 @@ def draw_loading():
     tufts = ["bush_02_yellow", "flowers_bush_7", "stone_3", "bush_01_green"]
     painting.stamp_all(along(line, 3, tufts, 26, 0.6, (4, 12)), tint="#a88090")
     painting.glow(480, 380, 620, "#ff9c30", 0.55, 0.16)
-    painting.glow(520, 190, 400, "#ff9c30", 0.6)
-    for drawing, x, tint in (
-        (specialists.jester(running, YAWS["se"], 0.78, 1), -830, "#d8b4d0"),
-        (specialists.shaman(running, YAWS["se"], 0.7), -590, "#e4bcd0"),
-        (_marching_worker(gear.pick, 0.8), -330, "#f0c8cc"),
-        (specialists.warden("arms", running, YAWS["se"], 0.75), -60, "#f8d4c8"),
-        (_marching_worker(gear.hammer, 0.7), 200, "#ffe4cc"),
-    ):
-        painting.stamp(drawing, x, np.interp(x, *line.T) + 48, 2.6, tint=tint)
-    painting.stamp(standing_orla(12), 520, 385, 1.08, tint="#ffe4cc")
-    painting.glow(520, 185, 70, "#ffb040", 0.35)
+    painting.glow(650, 220, 400, "#ff9c30", 0.6)
+    for drawing, x, tint in _marchers():
+        painting.stamp(drawing, x, np.interp(x, *line.T) + 52, 1.05, tint=tint)
     verge = along(line, 5, ["fern_bush_1", "bush_02_green", "flowers_bush_7"], 22, 0.9, (120, 150))
     painting.stamp_all(verge, tint="#686890")
     specks(painting, 4, 40, (-900, -60, 1000, 420), "#ffb040", 4, blur=7)

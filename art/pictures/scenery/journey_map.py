@@ -100,7 +100,7 @@ def _highlands(painting):
     plateau(painting, ashes, ground(painting, 58, "#54405c", "#7a5c6c", "#a07c78"), "#74506e", 60)
     thaw = ease(170, -90, painting.x) * 1.8 - 0.7 + painting.noise(59, 60, 24) * 0.6
     painting.fill(
-        ease(0.4, 0.46, thaw) * ease(-40, -30, ashes) * (snows > 0) * (painting.y < -330), "#e2eefb"
+        ease(0.4, 0.46, thaw) * ease(-40, -30, ashes) * (snows > 0) * ease(-150, -260, painting.y), "#e2eefb"
     )
     cracks = ease(0.05, 0.01, abs(painting.noise(62, 70, 40))) * ease(0.1, 0.6, painting.noise(63, 160))
     flows = painting.mask(*map(curve, _LAVA_FLOWS), width=24)

@@ -174,7 +174,7 @@ def volcano(from_above=False):
         detail += patch(tube(curve(flow, steps=3), [22, 11, 15, 4]), "#ff6a1c")
         detail += patch(tube(curve(flow, steps=3), [11, 4, 6, 1]), "#ffd84a")
     canvas.part(
-        [(-84, -380), (-80, -408), (-30, -418), (24, -410), (78, -416), (84, -380)], "#ffb030", 6, line=0
+        [(-84, -380), (-70, -402), (-30, -410), (24, -406), (68, -404), (84, -380)], "#ff7420", 6, line=0
     )
     rim = [(-70, -404), (-44, -382), (-22, -398), (4, -380), (28, -399), (50, -383), (72, -406)]
     canvas.part(west + rim + east + _foot(960), color, 6, line=1, detail=detail, shade=0.2)
@@ -203,9 +203,9 @@ def plume(painting, x, y, size, light="#f3c4b4", shade="#8a6c9c"):
 def streaks(painting, seed, top, bottom, light, shade):
     """Long evening clouds between two heights, lit from below."""
     band = ease(top, top + 120, painting.y) * ease(bottom, bottom - 120, painting.y)
-    density = painting.noise(seed, 620, 60) + 0.22 * painting.noise(seed + 1, 110, 22) + band - 1
+    density = painting.noise(seed, 620, 50) + 0.3 * painting.noise(seed + 1, 150, 13) - 2 * (1 - band)
     underside = density - painting.lowered(density, -9)
-    painting.fill(ease(0.3, 0.37, density) * 0.85, ramp(underside, {-0.05: shade, 0.25: light}))
+    painting.fill(ease(0.1, 0.75, density) * 0.7, ramp(underside, {-0.05: shade, 0.25: light}))
 
 
 def stalactites(painting, seed, y, length, color, width=90):

@@ -4,7 +4,7 @@ from functools import partial
 
 from kit.canvas import Canvas
 from kit.shapes import ellipse, patch
-from pictures.scenery.props import GREAT_HEARTH_BED, fire, great_hearth, hearth
+from pictures.scenery.hearths import GREAT_HEARTH_BED, fire, great_hearth, hearth
 from pipeline.atlas import Atlas
 
 

@@ -4,16 +4,15 @@ from functools import partial
 
 from kit.render import Rendered
 from kit.shapes import ellipse
+from pictures.comics import cast
+from pictures.comics.props import pot, staff
 from pictures.scenery.landforms import along, birds, cloud, hill, mountain, plume, ribbon, road, sky, specks
 from pictures.scenery.landforms import sun, volcano, water, waterfall
 from pictures.scenery.painting import SCREEN_SCALE, Painting, curve, ease
-from pictures.scenery.props import GREAT_HEARTH_BED, fire, great_hearth, standing_orla, waving_worker
+from pictures.scenery.hearths import GREAT_HEARTH_BED, fire, great_hearth
 from pipeline.atlas import Atlas
 from pipeline.target import picture
 from sprites.buildings import farms, houses, market, trees, workshops
-from sprites.characters import specialists
-from sprites.characters.biped import standing
-from sprites.characters.rig import YAWS
 from sprites.obstacles.bridges import bridge
 
 FIRE = (0, 250)  # The menu plays the clip "menu_fire" here.
@@ -35,7 +34,7 @@ def draw_sky():
 
 def _distance(painting):
     plume(painting, 800, -420, 0.85, "#ffe0c0", "#b8b4d8")
-    ranges = [(-1260, 1.15), (-560, 0.75), (-950, 0.95), (-280, 0.55), (120, 0.42), (330, 0.58), (1290, 0.8)]
+    ranges = [(-1260, 0.9), (-560, 0.75), (-950, 0.95), (-280, 0.55), (120, 0.42), (330, 0.58), (1290, 0.8)]
     for seed, (x, size) in enumerate(ranges):
         painting.stamp(mountain(seed), x, -40, size, haze=("#b4d4f0", 0.4))
     painting.stamp(volcano(), 800, -30, 0.95, haze=("#b8c0e8", 0.24))
@@ -79,9 +78,9 @@ def _village(painting):
         ("tree_3", 375, 140, 0.55),
         ("palm_1", -400, 140, 0.6),
         (great_hearth(), FIRE[0], FIRE[1] - (GREAT_HEARTH_BED + 6) * _HEARTH_SIZE, _HEARTH_SIZE),
-        (specialists.shaman(standing, YAWS["se"], 0), -260, 375, 1.25),
-        (specialists.jester(standing, YAWS["se"], 0, 1), 250, 390, 1.25, True),
-        (specialists.warden("arms", standing, YAWS["se"], 0), 370, 365, 1.2, True),
+        (cast.shaman(cast.STAFF, "content", in_far=staff()), -290, 385, 0.46),
+        (cast.jester(cast.DANCE, "laugh"), 250, 410, 0.46, True),
+        (cast.warden(cast.AKIMBO, "laugh"), 385, 385, 0.46, True),
         ("water_lily_1", 570, 480, 1),
         ("water_stone_2", 690, 440, 1.1),
     ]
@@ -90,7 +89,7 @@ def _village(painting):
     for seed, span in enumerate(((-480, -220), (90, 330))):
         props += along(meadow, seed, flowers, 6, 0.75, (0, 150), span)
     grass = ["bush_02_green", "fern_bush_1", "stone_1", "flowers_bush_2"]
-    for seed, span in enumerate(((-420, -200), (130, 300))):
+    for seed, span in enumerate(((-420, -200), (110, 200))):
         props += along(meadow, seed + 5, grass, 5, 0.6, (20, 240), span)
     painting.glow(*FIRE, 560, "#ffb040", 0.3, 0.45)
     painting.stamp_all(props)
@@ -108,9 +107,8 @@ def _foreground(painting):
     east = hill(painting, [(500, 860), (660, 620), (950, 470), (1400, 390)], "#7cc03c", "#1f7a48", 360, 9)
     painting.stamp("tree_2", -1400, 470, 2.5, tint="#d0e4dc")
     painting.stamp("palm_1", 1310, 520, 3.4, tint="#d0e4dc")
-    painting.stamp(standing_orla(), -800, 500, 1.45)
-    painting.stamp(waving_worker(), -560, 535, 3.1)
-    painting.glow(-800, 240, 90, "#ffb050", 0.25)
+    painting.stamp(cast.orla(cast.STAND, "glad", (0.1, 0), 0.4, hug=(pot(0.6), 24, 72)), -810, 485, 1.65)
+    painting.stamp(cast.pim(cast.WAVE, "glad", (0, 0), 0.4), -575, 505, 1.42)
     blooms = ["flowers_bush_1", "flowers_bush_6", "flowers_bush_7", "garden_bush_2_color_2", "fern_bush_2"]
     props = along(west, 1, blooms, 6, 1.4, (40, 150), (-1300, -1000))
     props += along(west, 4, blooms[:3], 5, 1.2, (150, 200), (-980, -450))

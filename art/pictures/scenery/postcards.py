@@ -7,15 +7,13 @@ from kit.color import BONE, WOOD
 from kit.materials import pole
 from kit.render import Rendered
 from kit.shapes import box, ellipse, tube
+from pictures.comics import cast
+from pictures.comics.props import pack, pot, staff
 from pictures.scenery.landforms import along, birds, cloud, hill, mountain, plume, ribbon, road, sky, specks
 from pictures.scenery.landforms import stalactites, sun, volcano, water
 from pictures.scenery.painting import Painting, ease
-from pictures.scenery.props import standing_orla, waving_worker
 from pipeline.atlas import Atlas
 from sprites.buildings import houses
-from sprites.characters import specialists
-from sprites.characters.biped import running, standing
-from sprites.characters.rig import YAWS
 from sprites.obstacles import tinkering
 
 _SIZE = (600, 720)
@@ -40,7 +38,11 @@ def _valley(painting):
     )
     road(painting, painting.mask(ribbon([(-130, 90), (-110, 160), (-30, 250), (-60, 400)], [40, 130, 260])))
     props = [(houses.hut(2), -135, 90, 0.62), (houses.hut(1), 130, 70, 0.42), ("palm_2", 270, 130, 1.05)]
-    props += [("tree_3", -260, 110, 0.7), (waving_worker(), -40, 275, 2.05), ("green", 240, 370, 0.7)]
+    props += [
+        ("tree_3", -260, 110, 0.7),
+        (cast.pim(cast.WAVE, "glad", (0, 0), 0.4), -40, 282, 0.86),
+        ("green", 240, 370, 0.7),
+    ]
     painting.stamp_all(props + [("flowers_bush_1", -220, 310, 1.2), ("flowers_bush_6", 100, 310, 0.9)])
 
 
@@ -57,9 +59,9 @@ def _sands(painting):
         [("dl_palm02", -235, 110, 0.95), ("dl_bush01", -45, 110, 0.5), ("desert", 200, 110, 0.5)]
     )
     hill(painting, _slope(215, 170, 150), "#ffe094", "#e09c50", 220, 5)
-    warden = specialists.warden("water", running, YAWS["se"], 0.75)
+    warden = cast.warden(cast.WALK, "bold", pack=pack(), near=(0.1, 0.6, "fist"))
     painting.stamp_all(
-        [(warden, 20, 275, 1.95), ("dl_cactus01", 225, 290, 1.15), ("dl_cactus02", -215, 325, 1.1)]
+        [(warden, 20, 280, 0.66), ("dl_cactus01", 225, 290, 1.15), ("dl_cactus02", -215, 325, 1.1)]
     )
 
 
@@ -75,7 +77,10 @@ def _reach(painting):
     painting.glow(140, 130, 130, "#ffb040", 0.7, 0.4)
     painting.stamp_all([(houses.hut(2, True), 150, 125, 0.62), ("snow_dino", -160, 130, 0.45)])
     hill(painting, _slope(150, 175, 200), "#f4faff", "#98b4e8", 240, 5)
-    props = [(specialists.shaman(standing, YAWS["se"], 0), -30, 278, 2.1), ("el_2_snow", -280, 290, 1.1)]
+    props = [
+        (cast.shaman(cast.STAFF, "smile", in_far=staff()), -40, 282, 0.72),
+        ("el_2_snow", -280, 290, 1.1),
+    ]
     painting.stamp_all(props + [("el_1_snow", 270, 300, 0.95), ("bush_07_snow", 160, 320, 0.9)])
     specks(painting, 1, 90, (-300, -360, 300, 360), "#ffffff", 3.6)
 
@@ -92,7 +97,9 @@ def _mother_fire(painting):
     painting.stamp_all([("rock3_vulcan", -240, 140, 0.66), ("charred_tree", 255, 125, 0.6)])
     hill(painting, _slope(190, 225, 300), "#80586c", "#2c1c38", 170, 5)
     painting.glow(-85, 160, 210, "#ffa030", 0.55)
-    painting.stamp(standing_orla(), -85, 288, 0.76)
+    painting.stamp(
+        cast.orla(cast.WALK, "awe", (0.8, -0.8), hug=(pot(0.6), 62, 62), nod=-0.15), -120, 284, 0.82
+    )
     painting.stamp_all([("bush_08", 90, 320, 0.9), ("rock2_vulcan_small", 220, 345, 1.2)])
     specks(painting, 2, 40, (-300, -340, 300, 200), "#ff9030", 3, blur=5)
 
@@ -111,12 +118,15 @@ def _deep(painting):
     props = [
         ("magic_tree", -200, 170, 1.05),
         ("purple_crystal", 225, 190, 0.75),
-        (tinkering.lamp(), 160, 280, 0.9),
+        (tinkering.lamp(), 180, 270, 0.8),
     ]
-    props += [(specialists.jester(running, YAWS["se"], 0.78, 1), -10, 278, 2.05)]
+    props += [
+        (cast.tinkerer(cast.WAVE, "glad"), 50, 284, 0.72, True),
+        (cast.jester(cast.DANCE, "laugh"), -105, 280, 0.66),
+    ]
     painting.stamp_all(props + [("mushroom02", -200, 320, 1.2), ("green_crystal_small", 235, 325, 1.2)])
     painting.glow(-200, -70, 190, "#30c8ff", 0.3)
-    painting.glow(160, 205, 110, "#ffe070", 0.5)
+    painting.glow(180, 205, 110, "#ffe070", 0.5)
     specks(painting, 3, 36, (-300, -260, 300, 300), "#70ffd8", 3, blur=5)
 
 

@@ -1,16 +1,12 @@
-"""The hearths and the travellers that the big pictures share."""
+"""The hearths and the fire that the menu and the maps share."""
 
 from math import cos, pi, sin
 
 from kit.canvas import Canvas
-from kit.color import BONE, DARK_WOOD, GOLD, ORANGE, RED, TEAL
+from kit.color import BONE, DARK_WOOD, RED, TEAL
 from kit.materials import log, rock, round_wall
-from kit.shapes import corner, ellipse, patch, stroke, tube
+from kit.shapes import ellipse, patch, stroke, tube
 from sprites.buildings.motion import flame, smoke
-from sprites.characters import gear
-from sprites.characters.biped import LEFT, RIGHT, WORKER, Held, figure, standing
-from sprites.characters.portraits import orla
-from sprites.characters.rig import YAWS
 
 GREAT_HEARTH_BED = -62  # Where its fire stands.
 
@@ -65,29 +61,3 @@ def fire(height, phase, smoking=False):
         spark = ellipse(x, -height * (0.6 + 0.7 * age), height * 0.022 * (1.2 - age))
         canvas.air(patch(spark, "#ffe88a", min(1, 3 - 3 * age)), spark)
     return canvas
-
-
-def standing_orla(stride=0):
-    """The hearth-keeper from head to foot, about 410 tall. Her pot is 170 above the ground."""
-    canvas = Canvas()
-    canvas.shadow(6, 0, 125, 34)
-    for side in (-1, 1):
-        canvas.part(ellipse(side * (36 + stride) + stride, -8, 31, 16), DARK_WOOD, line=2)
-    hem = [corner(x, -34 - x * x / 900 + 6 * (-1) ** i) for i, x in enumerate(range(-112, 113, 14))]
-    weave = stroke([(-112, -48), (0, -34), (112, -48)], RED, 26) + stroke(hem, GOLD, 4)
-    weave += "".join(stroke([(x * 0.8, -120), (x, -60)], "#43285e", 3, 0.6) for x in (-66, -24, 26, 68))
-    skirt = [(-84, -150), (-100, -80), corner(-106, -26), (0, -10), corner(106, -26), (100, -80), (84, -150)]
-    canvas.part(skirt, "#74449a", detail=weave, line=2)
-    for x in range(-98, 99, 14):
-        canvas.part(tube([(x, -124), (x, -112), (x * 1.03, -98 - abs(x) * 0.06)], [6, 9]), ORANGE, line=1)
-    canvas.place(orla(), 0, -255)
-    return canvas
-
-
-def waving_worker():
-    pose = standing()
-    pose.hands[LEFT] = (42, 6, 76)
-    pose.hands[RIGHT] = (-27, 8, 38)
-    pose.nod, pose.sway = -0.08, 1
-    pose.held = [Held(gear.hammer(), pose.hands[LEFT], 0.35)]
-    return figure(WORKER, YAWS["se"] / 3, pose)
