@@ -10,7 +10,8 @@
 #include "engine/input/collider.h"
 #include "engine/input/taps.h"
 #include "engine/scene/scene_loader.h"
-#include "framework/app_timer.h"
+#include "framework/windows/window_manager.h"
+#include "level_ui/game_gui_manager.h"
 #include "objects/buildings/house.h"
 #include "objects/crew/unit.h"
 #include "scenes/game.h"
@@ -52,8 +53,7 @@ constexpr KindSet kStandsOnItsNode = GameConsts::IsObstacle | GameConsts::IsObst
                                      GameConsts::IsCableway | GameConsts::IsWizardHouse;
 
 std::optional<Vec2> FindSpotToTap(const SceneObject& object) {
-    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
-        if (&collider->Object() != &object) continue;
+    if (const Collider* collider = object.Get<Collider>()) {
         for (const float y : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
             for (const float x : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
                 const Vec2 spot = LocalToScreen(object)(collider->Bounds().At({x, y}));
@@ -134,7 +134,24 @@ void LevelTest::PlayLevelFile(int number) {
     levelNumber = number;
     Load();
     ASSERT_TRUE(LevelDataManager::I().IsLoaded());
-    AppTimer::I().SetGameTimeScale(1);
+    Begin();
+}
+
+void LevelTest::Begin() {
+    Press("OkButton");
+    Press("StartButton");
+    ASSERT_TRUE(RunUntil([] { return GameGUIManager::I().windowManager->isContainersEmpty(); }, 5));
+}
+
+void LevelTest::Press(std::string_view buttonName) {
+    std::optional<Vec2> spot;
+    const auto isReady = [&] {
+        const SceneObject* button = FindObject(buttonName);
+        spot = button ? FindSpotToTap(*button) : std::nullopt;
+        return spot.has_value();
+    };
+    ASSERT_TRUE(RunUntil(isReady, 10)) << buttonName << " cannot be pressed";
+    Click(*spot);
 }
 
 BaseObject* LevelTest::FindById(int id) {

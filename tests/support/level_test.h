@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/level_description.h"
@@ -48,8 +49,15 @@ protected:
     /// The same for the file that is there already.
     void PlayLevelFile(int number);
 
-    /// Loads the scene and stops at the start message, or at the failure of the load.
+    /// Loads the scene and stops while it is still fading in.
     void Load();
+
+    /// Clicks through the start window and the start message.
+    void Begin();
+
+    /// Waits until the button of that name can be pressed, and clicks it.
+    void Press(std::string_view buttonName);
+
     void WriteLevel();
 
     /// Null when no object has the id (any more), or when it is no `T`.
