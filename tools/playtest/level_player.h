@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "playtest/planner.h"
+#include "playtest/pointer.h"
+
+namespace hearthward {
+
+struct PlayStyle {
+    unsigned seed = 1;
+
+    /// This many presses go to random map objects before it plays to win.
+    int detour = 0;
+
+    /// It never plans: each press goes to a random object that it can pay for.
+    bool isAimless = false;
+
+    /// Called with "start", "middle" and "end".
+    std::function<void(const std::string&)> onMilestone;
+};
+
+struct LevelResult {
+    bool isWon = false;
+    float seconds = 0;  ///< As the level's clock counts them.
+    int stars = 0;
+    int presses = 0;
+    std::string waitingFor;  ///< When it is not won.
+};
+
+/// Plays the level that is loading or loaded, from its start window until its tasks are done. It reads the
+/// game's state, but acts only through the pointer.
+class LevelPlayer {
+public:
+    LevelPlayer(Pointer& pointer, PlayStyle style);
+
+    LevelResult Play();
+
+    /// Presses the start window and the start message away. False if the level never begins.
+    static bool Begin(Pointer& pointer);
+
+private:
+    void TakeTurn();
+    bool PressAtRandom(bool mustBeAffordable);
+    bool UseBoost();
+    bool DealWithVisitors();
+    bool FollowPlan(const Survey& survey, const Plan& plan);
+    bool UseFreeUpgrade(const Survey& survey, const Plan& plan);
+    bool SendJester(const Survey& survey);
+    bool Tap(const BaseObject* object);
+    Survey TakeSurvey();
+    void Report(const std::string& milestone) const;
+    std::string DescribeWait();
+
+    Pointer& pointer;
+    PlayStyle style;
+    std::mt19937 random;
+    Planner planner;
+    std::set<int> seenObjects;
+    double lastPlannedPress = 0;
+};
+
+}  // namespace hearthward
