@@ -86,7 +86,7 @@ LevelPlayer::LevelPlayer(Pointer& pointer, PlayStyle playStyle)
       planner(style.seed, Pointer::kSecondsPerPress) {}
 
 bool LevelPlayer::Begin(Pointer& pointer) {
-    return pointer.PressButton("OkButton") && pointer.PressButton("OkButton") &&
+    return pointer.PressButton("OkButton") && pointer.PressButton("StartButton") &&
            pointer.WaitUntil(IsRunning, 5);
 }
 
