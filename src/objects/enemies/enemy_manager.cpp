@@ -63,7 +63,7 @@ void EnemyManager::DoDestroy() {
 
 void EnemyManager::HandleObjectDestroyed(BaseObject* obj) {
     // The event comes for every stage, and until the last one the object still closes the enemy's way.
-    if (obj->Check()) return;
+    if (obj->Check() && !obj->IsCatapult()) return;
     for (Record& record : enemies) std::erase(record.info.objectsToRemove, obj);
 }
 
