@@ -148,7 +148,7 @@ TEST_F(ActionQueue, RefusedTapsWarnAndCostNothing) {
 TEST_F(ActionQueue, AnOrderOnAGateRepairsItsBrokenCatapultAndCloses) {
     const auto [catapult, gate] = Siege();
     AddTask(TaskType::remove_catapult, 1);
-    AddTask(TaskType::remove_gate, 1);
+    AddTask(TaskType::remove_gate, 2);
     Play();
 
     ASSERT_TRUE(Work(gate));

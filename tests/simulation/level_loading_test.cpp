@@ -5,10 +5,13 @@
 #include "data/player.h"
 #include "engine/drawing/renderer.h"
 #include "engine/drawing/sprite.h"
+#include "engine/scene/scene_loader.h"
 #include "framework/app_timer.h"
+#include "frontend/loader/loader.h"
 #include "objects/buildings/farm.h"
 #include "platform/image.h"
 #include "simulation/backdrop/background.h"
+#include "simulation/backdrop/background_render_texture.h"
 #include "simulation/game_logic_manager.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"
@@ -102,7 +105,7 @@ TEST_F(LevelLoading, EachLandHasItsOwnAir) {
     }
 }
 
-TEST_F(LevelLoading, EachLevelShowsItsOwnDecorationsWithoutTheLoadingScreen) {
+TEST_F(LevelLoading, EachLevelShowsItsOwnDecorations) {
     platform->GetGraphics().SetScreenSize({320, 200});
     const auto middleOfTheView = [] {
         Find<Background>()->m_ParticlesPacks[0]->SetActive(false);
@@ -125,6 +128,15 @@ TEST_F(LevelLoading, EachLevelShowsItsOwnDecorationsWithoutTheLoadingScreen) {
     level.env_objects.clear();
     playOnBareGround(5);
     EXPECT_EQ(middleOfTheView(), bare);
+
+    // The loading screen does the baking when the level comes through it.
+    Player::I().SetCurrentLevel(4);
+    GoToScene("Game_temp");
+    RunSeconds(2);
+    EXPECT_EQ(BackgroundRenderTexture::I().bakedLevel, 4);
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "Game_temp"; }));
+    Begin();
+    EXPECT_NE(middleOfTheView(), bare);
 }
 
 }  // namespace

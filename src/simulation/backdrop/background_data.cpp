@@ -12,7 +12,7 @@
 namespace hearthward::BackgroundData {
 namespace {
 
-constexpr std::array kMistyLevels{0};
+constexpr std::array kMistyLevels{7, 12, 28, 36, 44, 53, 58};
 
 bool Exists(const std::string& path) {
     return FileExists(GetAssets().DataPath(path));
