@@ -14,6 +14,7 @@
 #include "objects/buildings/upgradeable_building.h"
 #include "objects/darkness/bonfire_fire.h"
 #include "scenes/level/map_object_parts.h"
+#include "scenes/level/sparkles.h"
 #include "simulation/objects_manager.h"
 
 namespace hearthward {
@@ -136,6 +137,7 @@ void AddTradePanel(Hall& hall) {
     SceneObject& panel = hall.Object().AddChild("tradePanel");
     panel.layer = Layer::Popups;
     panel.Add<Sprite>("panel_popup", Vec2(400, 170));
+    AddPopIn(panel, 0.2f);
     panel.SetActive(false);
 
     hall.tradePanel = panel;

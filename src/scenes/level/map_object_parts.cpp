@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/animation/animator.h"
-#include "engine/drawing/particles.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "objects/animation/atlas_picker.h"
@@ -88,23 +87,6 @@ void AddBobbing(SceneObject& object, float height) {
         bobbing.localPosition.y = middle + height * std::sin(2 * std::numbers::pi_v<float> * time / kPeriod);
     };
     object.Add<Animator>("Bob").AddMotion("Bob", {.length = kPeriod, .loop = true, .pose = pose});
-}
-
-ParticleSystem& AddSparkles(SceneObject& parent) {
-    return parent.AddChild("sparkles", {0, 70, 0})
-        .Add<ParticleSystem>(Emitter{
-            .sprite = "fx_star",
-            .colors = {Color::Hex(0xfff3b0), Color::Hex(0xffd24a), kWhite},
-            .burst = 22,
-            .area = {140, 120},
-            .lifetime = {0.7f, 1.3f},
-            .speed = {40, 150},
-            .direction = {30, 150},
-            .scale = {0.4f, 0.9f},
-            .endScale = 0.3f,
-            .spin = {-180, 180},
-            .playOnEnable = false,
-        });
 }
 
 }  // namespace hearthward

@@ -8,8 +8,6 @@
 
 namespace hearthward {
 
-class ParticleSystem;
-
 /// How the crew gets at a map object.
 enum class Stance {
     OnRoad,      ///< It stands on its node, and the crew beside it.
@@ -46,8 +44,5 @@ SceneObject& AddHiddenClip(SceneObject& parent, const std::string& clip);
 
 /// Makes an object float up and down about where it is.
 void AddBobbing(SceneObject& object, float height);
-
-/// A burst of stars, for its owner to play.
-ParticleSystem& AddSparkles(SceneObject& parent);
 
 }  // namespace hearthward

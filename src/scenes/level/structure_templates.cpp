@@ -19,6 +19,7 @@
 #include "objects/structures/water_column.h"
 #include "objects/structures/wharf.h"
 #include "scenes/level/map_object_parts.h"
+#include "scenes/level/sparkles.h"
 #include "simulation/objects_manager.h"
 
 namespace hearthward {
@@ -26,6 +27,10 @@ namespace {
 
 /// Walkers who pass through a portal or a station are drawn in front of it.
 constexpr float kPassageFeet = 10;
+
+ParticleSystem& AddSparkles(SceneObject& object) {
+    return AddParticles(object, StarBurst(22, 260), {0, 70});
+}
 
 void BuildPortal(SceneObject& object) {
     AddWorkAnimator(AddMapObject<Portal>(object, "portal_green_disabled", Stance::OnRoad));
