@@ -3,7 +3,7 @@
 from pictures.comics import gallery, homecoming, journey, valley
 from pipeline.target import picture
 
-_QUALITY = 82
+_QUALITY = 86
 _COMICS = {
     "Comics01": (valley.last_calm_evening, valley.storm, valley.last_ember, valley.setting_out),
     "Comics02": (valley.farewell, valley.parting_gifts, valley.edge_of_the_sands, valley.sunset_march),

@@ -35,7 +35,7 @@ def _spotted(person, hem):
 
 def _tunic(person, hem):
     bare = patch(
-        [(-6, -140), (90, -140), (90, 44 - person.trunk), (30, 46 - person.trunk)], person.skin, radius=0
+        [(-6, -140), (90, -140), (90, 74 - person.trunk), (6, 8 - person.trunk)], person.skin, radius=0
     )
     return bare + _zigzag(hem - 12, BONE) + _belt("#7c4426", BONE)
 
@@ -192,10 +192,10 @@ mother_fire = partial(
     figure,
     Person(
         heads.mother_fire,
-        "#ffe9a0",
+        "#ffc458",
         "#ff7c1c",
         _flames,
-        partial(_ruff, color=GOLD),
+        _beads,
         110,
         112,
         52,
@@ -238,6 +238,6 @@ DANCE = Pose(
 )
 SHRUG = Pose((-0.75, 0.25, "open"), (0.75, 0.25, "open"), nod=0.12)
 STAFF = Pose(far=(0.62, 0.25, "fist"))
-SIT = Pose((0.3, 0.72, "loose"), (0.45, 0.6, "loose"), _SEATED, 0.24, -0.04)
+SIT = Pose((0.3, 0.72, "loose"), (0.3, 0.78, "loose"), _SEATED, 0.24, -0.04)
 WARM = replace(SIT, near=(0.92, 0.3, "open"), far=(0.72, 0.1, "open"), lean=0.08)
 BEHIND = Pose(away=True)

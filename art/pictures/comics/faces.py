@@ -97,7 +97,8 @@ def mouth(canvas, x, y, kind, skin):
     elif kind == "grit":
         gaps = "".join(stroke([(u, -8), (u, 10)], "#b79aa0", 1.2) for u in (-10, 0, 10))
         teeth = [(-21, -4), (0, -5), (21, -4), (22, 9), (0, 7), (-22, 9)]
-        drawing.part(teeth, WHITE, 6, line=1.4, detail=gaps, shade=0.3)
+        drawing.part(moved(teeth, 0, -0.5, 1.12), _MOUTH, 7, line=0.8)
+        drawing.part(teeth, WHITE, 6, line=0, detail=gaps, shade=0.3)
     else:
         inside = patch(ellipse(2, 14 if kind != "grin" else 10, 12, 8), _TONGUE)
         if kind != "oh":

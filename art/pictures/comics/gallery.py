@@ -27,7 +27,7 @@ def company():
     scene.put(cast.jester(DANCE, "laugh", **ahead), 1330, 820, 1.1)
     scene.put(cast.orla(mood="glad", hug=(props.pot(), 6, 66), **ahead), 800, 850, 1.35)
     scene.put(cast.pim(AKIMBO, "bold", **ahead), 570, 880, 1.15)
-    scene.put(cast.apprentice(WAVE, "glad", **ahead), 1060, 880, 1.1)
+    scene.put(cast.apprentice(WAVE, "glad", near=AKIMBO.near, **ahead), 1060, 880, 1.1)
     settings.fringe(scene, scale=1.1)
     return scene.finish()
 

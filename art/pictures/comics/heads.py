@@ -398,6 +398,12 @@ def mother_fire(glance, skin):
             ]
             tongue = tube(spine, [50, 62, 44, 22, 1])
             canvas.mark(patch(tongue, color), tongue)
+    for side in (-1, 1):
+        lock = moved([(44, -80), (70, -40), (70, 0), (86, 32), (112, 30), (124, 4)], flip=side < 0)
+        for width, color in ((56, "#f4501e"), (38, "#ff9420"), (18, "#ffd040")):
+            tress = tube(lock, [width, width, width * 0.7, 1])
+            canvas.mark(patch(tress, color), tress)
+    _ears(canvas, glance, skin, GOLD)
     _face(canvas, glance, skin, "#f07018", 8, 5.5, 1.06)
     for x, angle, length in (
         (-56, -2.0, 70),

@@ -4,7 +4,7 @@ from kit.canvas import Canvas
 from kit.color import GOLD, RED, TEAL, WHITE
 from kit.shapes import box, corner, ellipse, moved, patch, stroke, tube
 from pictures.comics import cast, land, props, set_pieces, settings
-from pictures.comics.cast import AKIMBO, CHEER, DANCE, LEAP, POINT, SHRUG, SIT, STAFF, WALK, WARM, WAVE
+from pictures.comics.cast import AKIMBO, CHEER, DANCE, LEAP, POINT, SHRUG, SIT, WALK, WARM, WAVE
 from pictures.comics.scene import Scene
 from sprites.buildings import festival, houses
 from sprites.characters import beasts
@@ -21,7 +21,7 @@ def _garland(scene, start, end, sag, lanterns=False):
         )
         for i in range(13)
     ]
-    svg = stroke(line, "#48283c", 3)
+    svg = stroke(line, "#a87858", 3)
     for i, (x, y) in enumerate(line[1:-1]):
         color = (GOLD, RED, TEAL)[i % 3]
         if lanterns:
@@ -33,7 +33,8 @@ def _garland(scene, start, end, sag, lanterns=False):
                 + patch(ellipse(x, y + 2, 9, 4), "#86502c")
             )
         else:
-            svg += patch([(x - 22, y - 2), (x + 22, y + 2), (x, y + 52)], color, 0.9, 3)
+            tilt = 22 * (line[i + 2][1] - line[i][1]) / (line[i + 2][0] - line[i][0])
+            svg += patch([(x - 22, y - tilt), (x + 22, y + tilt), (x, y + 52)], color, 0.9, 3)
     scene.paint(svg)
 
 
@@ -49,12 +50,11 @@ def mother_fire():
     )
     land.rays(scene, 1060, 440, "#ffc060", 0.13)
     land.lake(scene, 680, "#ffd858", "#f0501c", "#fff0a0", "#8c2c2c")
-    scene.glow(1100, 400, 460, "#ffb040", 0.7)
+    scene.glow(1140, 420, 400, "#ff8020", 0.55)
     spirit = cast.mother_fire(
         mood="content", near=(-0.7, 0.2, "open"), far=(0.9, 0.16, "open"), lean=0.08, nod=0.1
     )
     scene.put(spirit, 1190, 900, 1.8, True, shadow=False, lit=False)
-    scene.glow(1160, 520, 300, "#ffc860", 0.3)
     for x, y, size in (
         (1010, 900, 1.3),
         (1380, 900, 1.4),
@@ -95,7 +95,7 @@ def downhill():
     land.mountains(
         scene, [(620, 300, 340), (1050, 400, 300), (1480, 420, 300)], 700, "#84a4dc", "#d4ecf4", WHITE
     )
-    land.hills(scene, [560, 600, 640, 660, 640, 620], "#6cbc84", "#b4e090", "round")
+    land.hills(scene, [430, 470, 600, 660, 640, 620], "#6cbc84", "#b4e090", "round")
     scene.row([(houses.hut(1), 1300, 712, 0.36), (houses.hut(3), 1400, 730, 0.45)], haze=0.3)
     land.ground(scene, [440, 530, 620, 720, 820, 920], "#ffffff", "#a8c4f0", "ripples")
     scene.row(
@@ -104,6 +104,7 @@ def downhill():
     )
     land.clouds(scene, [(250, 690, 460), (420, 750, 420)], WHITE, "#d0e0f8", 2)
     scene.paint(patch(moved(ellipse(0, 0, 340, 26), 760, 820, turn=0.22), "#6c84c8", 0.4), blur=10)
+    land.streaks(scene, 40, -200, -50, WHITE, 4)
     riders = Canvas()
     riders.place(
         cast.warden(SIT, "alarm", near=(-0.7, -0.55, "open"), far=(0.5, 0.3, "fist"), lean=-0.2),
@@ -115,8 +116,7 @@ def downhill():
     riders.place(cast.pim(mood="bold", hug=(props.pot(0.6, -0.5, 0.7), 62, 40), lean=0.08, hip=0.8), 150, -24)
     riders.place(props.sled())
     scene.put(riders, 780, 730, 1.4, turn=0.2, shadow=False)
-    land.streaks(scene, 40, -200, -50, WHITE, 4)
-    land.motes(scene, 70, WHITE, (100, 520, 600, 800), 6)
+    land.motes(scene, 70, WHITE, (60, 520, 440, 800), 6)
     return scene.finish(0.2)
 
 
@@ -207,7 +207,7 @@ def cave_mouth():
         lit=False,
     )
     scene.row(
-        [("purple_crystal", 1500, 760, 0.9), ("mushroom01", 850, 730, 1.3), ("mushroom02", 1390, 750, 1.3)]
+        [("purple_crystal", 1500, 760, 0.9), ("mushroom01", 910, 760, 1.3), ("mushroom02", 1390, 750, 1.3)]
     )
     scene.put(
         cast.warden(mood="alarm", near=(0.3, 0.35, "fist"), far=(0.1, 0.4, "fist"), hip=0.8, lean=0.12),
@@ -317,9 +317,10 @@ def _stairway(scene):
     ]
     roof = [(480, 810), (460, 640), (330, 540), (220, 460), (150, 404), (30, 408)]
     scene.paint(land.graded(treads + roof, "#48288c", "#b060b8", "#e890b0", radius=5, span=(455, 880)))
+    scene.paint(patch(treads[16:] + [(478, 876), (286, 876)], "#20184a", radius=5))
     scene.paint("".join(patch(box(x - 4, y - 3, 40, 11), "#d8a070", radius=4) for x, y in treads[::2]))
     visitor = cast.baker(WALK, "glad", hug=(props.sized(props.pumpkin(1.4), 1, y=14), 60, 56))
-    scene.put(visitor, 290, 672, 0.38, lit=False, shadow=False)
+    scene.put(visitor, 304, 678, 0.38, lit=False, shadow=False)
 
 
 def two_hearths():
@@ -366,7 +367,11 @@ def two_hearths():
         stroke(hollow + hollow[:2], "#341c58", 36) + land.graded(hollow, "#48288c", "#b060b8", "#e890b0")
     )
     drips = (
-        patch([(x - 26, y), (x + 26, y), (x, y + 60 + x % 40)], "#341c58", radius=6)
+        patch(
+            [(x - 30, y - 20 * (x > 1000)), (x + 30, y - 20 * (x < 1000)), (x, y + 60 + x % 40)],
+            "#341c58",
+            radius=6,
+        )
         for x, y in ((560, 510), (680, 476), (790, 458), (1220, 458), (1330, 486), (1430, 526))
     )
     scene.paint(
@@ -411,7 +416,7 @@ def well_earned_nap():
     scene.put("tree_2", 150, 860, 2.6, dark=0.1)
     scene.light(400, 640, 320, strength=0.4)
     scene.put(
-        cast.orla(SIT, "serene", near=(0.4, 0.55, "loose"), far=(0.0, 0.55, "loose"), lean=-0.24, nod=0.12),
+        cast.orla(SIT, "serene", near=(0.3, 0.66, "loose"), far=(0.3, 0.7, "loose"), lean=-0.24, nod=0.12),
         340,
         860,
         1.55,

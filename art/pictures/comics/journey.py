@@ -130,6 +130,8 @@ def _stepping_stone(width):
         detail=seams + heat,
     )
     canvas.part(top, "#8c7490", 8)
+    wash = [(-width - 8, 88), (-width * 0.5, 114), (width * 0.55, 114), (width + 8, 86)]
+    canvas.air(stroke(wash, "#ff9028", 22, 0.8) + stroke(wash, "#ffe070", 7), moved(wash, y=16, scale=1.1))
     return canvas
 
 
@@ -152,8 +154,8 @@ def hot_crossing():
         cast.warden(
             mood="worry",
             gaze=(0.7, 0.9),
-            near=(0.4, 0.1, "fist"),
-            far=(0.1, 0.15, "fist"),
+            near=(0.36, 0.22, "fist"),
+            far=(0.55, 0.5, "open"),
             feet=((-0.1, 0, 0), (0.15, 0, 0)),
             hip=0.88,
             lean=0.08,
@@ -181,7 +183,7 @@ def _tub():
         detail=staves + hoops,
         line=2.5,
     )
-    canvas.place(_suds(230, 30), 0, -146)
+    canvas.place(_suds(236, 110), 0, -146)
     return canvas
 
 
@@ -189,7 +191,7 @@ def _suds(half, count):
     canvas = Canvas(count)
     vary = canvas.rng.uniform
     for _ in range(count):
-        canvas.part(ellipse(vary(-half, half), vary(-14, 14), vary(18, 36)), "#f4f8ff", line=0.6, shade=0.5)
+        canvas.part(ellipse(vary(-half, half), vary(-18, 18), vary(10, 27)), "#f4f8ff", line=0.3, shade=0.4)
     return canvas
 
 
@@ -202,13 +204,20 @@ def bath_time():
     scene.row([("rock2_vulcan", 90, 660, 1.3)], haze=0.2)
     bucket = props.sized(gear.bucket(False), 2.8, 1.9, 84, -6)
     scene.put(beasts.BEASTS["lion"](YAWS["se"], Action(gape=0.3)), 790, 745, 4.1, shadow=False)
-    scene.put(_suds(40, 7), 900, 352)
+    scene.put(_suds(34, 14), 900, 352)
     scene.put(cast.warden(AKIMBO, "laugh", far=(0.62, -0.92, "fist"), in_far=bucket), 370, 820, 1.3)
-    pour = [(684, 268), (722, 320), (742, 420), (748, 540), (748, 690)]
-    scene.paint(patch(tube(pour, [30, 38, 52]), "#70d4f4", 0.85) + stroke(moved(pour, 6), WHITE, 5, 0.8))
+    pour = [(650, 300), (690, 318), (718, 360), (734, 430)]
+    scene.paint(patch(tube(pour, [44, 36, 46]), "#70d4f4", 0.9) + stroke(moved(pour, 4), WHITE, 5, 0.8))
+    scene.put(_suds(44, 16), 730, 440)
     scene.put(_tub(), 820, 850, 1.2)
     scene.put(
-        cast.pim(WAVE, "laugh", far=(0.95, -0.4, "fist"), lean=0.12, in_far=_suds(14, 4)),
+        cast.pim(
+            WAVE,
+            "laugh",
+            far=(0.95, -0.4, "fist"),
+            lean=0.12,
+            in_far=props.sized(_suds(16, 8), 0.6, x=20, y=-16),
+        ),
         1340,
         865,
         1.5,

@@ -184,9 +184,9 @@ def ground(scene, heights, top, bottom, cover="grass"):
 def ribbon(scene, course, far, near, bank, lit=True, glints=None):
     """A trail, river or lava stream through (x, y, half width), from far to near."""
 
-    def outline(extra):
-        left = [(x - half * extra, y) for x, y, half in course]
-        right = [(x + half * extra, y) for x, y, half in course]
+    def outline():
+        left = [(x - half, y) for x, y, half in course]
+        right = [(x + half, y) for x, y, half in course]
         return [corner(*left[0]), *left[1:], *right[:0:-1], corner(*right[0])]
 
     vary, marks = scene.rng.uniform, ""
@@ -202,7 +202,10 @@ def ribbon(scene, course, far, near, bank, lit=True, glints=None):
         )
         marks += patch(fleck, glints or tone(near, vary(-0.25, 0.5)), 0.5)
     scene.paint(
-        patch(outline(1.12), bank, 0.8) + graded(outline(1), far, near) + _within(outline(1), marks), lit=lit
+        stroke(outline(), bank, min(18, max(halves) / 9), 0.7)
+        + graded(outline(), far, near)
+        + _within(outline(), marks),
+        lit=lit,
     )
 
 
@@ -224,10 +227,8 @@ def lake(scene, level, far, near, glints, crust=None):
 def volcano(scene, x, y, size, color="#5a3858", foot="#a8606a", smoke="#6a4468"):
     """The mountain of the Mother Fire with its crater at (x, y), about 500 * `size` tall."""
     vary, plume = scene.rng.uniform, ""
-    for t in np.linspace(1, 0, 34):
-        puff = ellipse(
-            330 * t * t + vary(-70, 70) * t, -30 - 300 * t + vary(-24, 24), 44 + 70 * t, 30 + 44 * t
-        )
+    for t in np.linspace(1, 0, 44):
+        puff = ellipse(330 * t * t + vary(-70, 70) * t, 6 - 330 * t + vary(-24, 24), 66 + 50 * t, 30 + 44 * t)
         plume += graded(
             moved(puff, x, y, size),
             blend("#f08848", smoke, min(1, t * 2.2)),
@@ -330,7 +331,7 @@ def aurora(scene):
 def lightning(scene, x, y):
     bolt = [
         corner(x + u, y + v)
-        for u, v in ((40, -470), (-10, -330), (36, -316), (-30, -170), (14, -160), (0, 0))
+        for u, v in ((50, -510), (-10, -330), (36, -316), (-30, -170), (14, -160), (0, 0))
     ]
     fork = [corner(x + u, y + v) for u, v in ((36, -316), (110, -250), (96, -220), (160, -140))]
     scene.glow(x, y - 240, 330, "#b8c8ff", 0.65)

@@ -232,7 +232,8 @@ def figure(
         body.place(pack, 0, neck + 80)
 
     canvas = Canvas()
-    canvas.shadow(8, 0, person.waist + 34, 14)
+    seated = pose.hip < 0.4
+    canvas.shadow(8 + 28 * seated, 2, person.waist + 34 + 36 * seated, 14 + 5 * seated)
     for side in (FAR, NEAR):
         _leg(canvas, person, pose, side)
     canvas.place(body, 0, -pose.hip * person.leg, turn=pose.lean)

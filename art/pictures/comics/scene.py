@@ -5,7 +5,7 @@ from functools import partial
 from math import hypot
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image, ImageChops, ImageFilter
 from scipy import ndimage
 
 from kit.canvas import Canvas
@@ -76,11 +76,9 @@ class Scene:
         if shadow and placed.ground_shadows:
             blots = (patch(ellipse(*blot), "#1c1238", 0.3 * (1 - haze)) for blot in placed.ground_shadows)
             self._layers.append(partial(self._lay_shadows, "".join(blots), placed.ground_shadows))
-        painted, _, airy = placed.documents()
+        painted, solid, airy = placed.documents()
         if painted:
-            self._layers.append(
-                partial(self._lay, painted, frame, lit, blur, haze, dark, rimmed=lit and not blur)
-            )
+            self._layers.append(partial(self._lay, painted, frame, lit, blur, haze, dark, solid))
         if airy:
             self._layers.append(partial(self._lay, airy, frame, False, blur))
         if "flame" in drawing.points:
@@ -110,8 +108,11 @@ class Scene:
             head = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{left} {top} {width} {height}">'
             self._lay(f"{head}{svg}</svg>", (left, top, width, height), False, 5)
 
-    def _lay(self, document, frame, lit, blur, haze=0, dark=0, rimmed=False):
+    def _lay(self, document, frame, lit, blur, haze=0, dark=0, silhouette=None):
         image = rasterize(document, frame[2:])
+        if silhouette:  # Keeps the parts' cast shadows off the sky.
+            inside = rasterize(silhouette, frame[2:]).getchannel("A")
+            image.putalpha(ImageChops.darker(image.getchannel("A"), inside))
         if blur:
             image = _blurred(image, blur)
         used = image.getchannel("A").getbbox()
@@ -124,7 +125,7 @@ class Scene:
             light = self._light[window]
             color = color * light / np.maximum(1, light.max(2, keepdims=True) / 1.1)
         color = color * (1 - dark * np.array([1, 0.95, 0.8], "f4"))
-        if rimmed:
+        if silhouette and lit and not blur:
             color = color + (1 - color).clip(0) * self._rims(alpha[..., 0], window)
         color = color + (self._haze - color) * haze
         self._pixels[window] += (color - self._pixels[window]) * alpha

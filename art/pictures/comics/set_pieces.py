@@ -176,3 +176,41 @@ def scaffold(axles, floor):
     xs = np.array(axles)[:, 0]
     pole(canvas, (xs.min() - 110, floor - 110), (xs.max() + 110, floor - 100), 22, WOOD)
     return canvas
+
+
+def windswept_palm():
+    """Bent to the left by a gale, with every frond streaming."""
+    canvas = Canvas(9)
+    canvas.shadow(-10, 0, 80, 16)
+    trunk = [(-170 * t**2.2, -470 * t + 40 * t**3) for t in np.linspace(0, 1, 12)]
+    for low, high in zip(trunk, trunk[1:]):
+        canvas.part(
+            tube([low, np.add(low, high) / 2, high], [44 + low[1] / 40, 54 + low[1] / 40]), WOOD, cast=3
+        )
+    x, y = trunk[-1]
+    for lift, length, green in (
+        (150, 200, "#23854a"),
+        (-70, 230, "#23854a"),
+        (100, 290, "#3c9c3c"),
+        (-24, 300, "#3c9c3c"),
+        (44, 330, "#52b035"),
+    ):
+        rib = [
+            (
+                x - length * t * t * 0.7 - length * t * 0.3 + lift * 0.5 * sin(pi * t) * (lift > 0),
+                y - lift * sin(t * 1.9),
+            )
+            for t in np.linspace(0, 1, 11)
+        ]
+        for i, (u, v) in enumerate(rib[1:]):
+            for side in (-1, 1):
+                canvas.part(
+                    leaf(u, v, pi + side * (0.62 - i * 0.04), 74 - i * 3, 20, -side * 0.2),
+                    green,
+                    line=0.9,
+                    shade=0.4,
+                )
+        canvas.mark(stroke(rib, tone(green, 0.5), 4))
+    for u, v in ((-14, 24), (18, 20)):
+        canvas.part(ellipse(x + u, y + v, 21), DARK_WOOD, cast=3)
+    return canvas

@@ -130,7 +130,7 @@ def deep(seed, lit):
     land.ground(scene, [620, 640, 650, 645, 635, 610], "#9a78d0", "#44307c", "stones")
     scene.row(
         [
-            ("magic_tree_small", 520, 650, 1),
+            ("magic_tree_small", 680, 650, 0.8),
             ("crystal_tree", 1130, 650, 0.9),
             ("green_crystal", 380, 650, 0.9),
             ("rocks", 1300, 645, 0.8),

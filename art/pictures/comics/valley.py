@@ -11,7 +11,7 @@ from sprites.obstacles import wilds
 
 def last_calm_evening():
     scene = settings.village(1, "dusk", [(300, 200, 460)])
-    land.clouds(scene, [(1500, 190, 800), (1330, 270, 560)], "#4c447c", "#241c48")
+    land.clouds(scene, [(1520, 130, 800), (1300, 205, 560)], "#4c447c", "#241c48")
     scene.put(props.hearth(), 800, 670, 1.05)
     scene.light(800, 600, 520)
     scene.put(cast.villager(DANCE, "laugh"), 450, 690, 0.62)
@@ -31,15 +31,15 @@ def storm():
     land.lightning(scene, 1090, 480)
     scene.light(700, 640, 800, "#b8c0e8", 0.45)
     land.ground(scene, [590, 575, 585, 600, 590, 570], "#84b858", "#2c7048")
-    for x, y, size in ((420, 600, 1), (1260, 600, 1.1), (1500, 610, 1.3)):
-        scene.put("palm_1", x, y, size, turn=-0.5, haze=0.25)
+    for x, y, size in ((1340, 600, 0.9), (1580, 610, 1.3)):
+        scene.put(set_pieces.windswept_palm(), x, y, size * 0.5, haze=0.25)
     scene.put(houses.hut(2), 1400, 650, 1.2, turn=-0.07, haze=0.1)
     scene.put(props.hearth(0), 800, 670)
     smoke = [(800, 610), (770, 540), (680, 500), (600, 440), (480, 430)]
     scene.paint(stroke(smoke, "#c0c4e0", 34, 0.5), blur=9)
-    scene.put(props.pumpkin(), 760, 330, 1.1, turn=0.8)
+    scene.put(props.pumpkin(), 700, 330, 1.1, turn=0.8)
     scene.put(props.pack(), 880, 230, 0.6, turn=-1.1)
-    scene.put("palm_1", 480, 850, 2.7, turn=-0.2)
+    scene.put(set_pieces.windswept_palm(), 520, 850, 1.25)
     clinging = cast.worker(
         CHEER,
         "alarm",
@@ -49,8 +49,8 @@ def storm():
         feet=((-0.4, 0, 0.9), (0.3, -0.2, 0.9)),
         nod=-0.15,
     )
-    scene.put(clinging, 140, 660, 0.85, turn=1.42, shadow=False)
-    scene.put(cast.villager(RUN, "alarm"), 1370, 810, 0.85)
+    scene.put(clinging, 186, 690, 0.85, turn=1.36, shadow=False)
+    scene.put(cast.villager(RUN, "alarm"), 1390, 840, 0.85, True)
     scene.put(cast.orla(TRUDGE, "strain", hug=(props.pot(0), 52, 66)), 1110, 860, 1.05, True)
     land.streaks(scene, 420, -70, 60)
     settings.fringe(scene)
@@ -99,14 +99,14 @@ def setting_out():
     scene.row(
         [(houses.hut(2), 130, 640, 1.2), ("palm_1", 420, 630, 1), ("tree_1", 1620, 650, 1.1)], haze=0.15
     )
-    scene.row([(wilds.fallen_wood(3), 1230, 660, 0.8), (wilds.stones(2), 1090, 770, 1.2)])
+    scene.row([(wilds.fallen_wood(3), 1230, 660, 0.8), (wilds.stones(2), 1130, 760, 1.1)])
     scene.put(
         cast.woodcutter(mood="worry", far=(0.55, 0.1, "fist"), in_far=props.sized(gear.axe(), 2.4, 0.2)),
         210,
         810,
         0.95,
     )
-    scene.put(cast.worker(WALK, "smile", in_far=props.sized(gear.pick(), 2.4, 0.5)), 400, 790, 0.9)
+    scene.put(cast.worker(WALK, "smile", in_far=props.sized(gear.pick(), 2.4, 0.5)), 420, 780, 0.88)
     scene.put(
         cast.orla(
             POINT,
@@ -119,7 +119,7 @@ def setting_out():
         830,
         1.25,
     )
-    scene.put(cast.pim(WALK, "glad", pack=props.sized(props.pack(), 0.75)), 610, 870, 1.2)
+    scene.put(cast.pim(WALK, "glad", pack=props.sized(props.pack(), 0.75)), 635, 880, 1.12)
     land.birds(scene, [(1080, 220, 0.7), (1150, 180, 0.5), (1030, 160, 0.45)], "#7c5c94")
     settings.fringe(scene)
     return scene.finish()
@@ -149,9 +149,8 @@ def farewell():
     scene.put(set_pieces.footbridge(False), 760, 750, 0.95)
     scene.put(cast.pim(WAVE, "laugh", pack=props.sized(props.pack(), 0.75)), 770, 698, 0.92, True)
     scene.put(set_pieces.footbridge(True), 760, 750, 0.95)
-    scene.put(cast.woodcutter(CHEER, "laugh"), 130, 780, 0.8)
-    scene.put(cast.baker(WAVE, "tender"), 410, 740, 0.76)
-    scene.put(cast.villager(WAVE, "glad"), 290, 885, 0.88)
+    scene.put(cast.baker(WAVE, "tender"), 390, 770, 0.84)
+    scene.put(cast.villager(WAVE, "glad"), 200, 830, 0.92)
     scene.put(cast.worker(WALK, "glad", pack=props.pack()), 1390, 790, 0.88)
     scene.put(cast.orla(WALK, "content", hug=(props.pot(), 44, 64)), 1160, 820, 1)
     settings.fringe(scene, scale=1.1)
@@ -165,7 +164,7 @@ def parting_gifts():
     land.ground(scene, [600, 590, 600, 610, 595], "#a8d854", "#449c40")
     land.ribbon(
         scene,
-        [(1500, 604, 60), (1180, 680, 330), (800, 800, 700), (500, 960, 900)],
+        [(900, 606, 30), (900, 680, 220), (800, 790, 680), (700, 960, 1000)],
         "#f4d494",
         "#d8a05c",
         "#a89848",
@@ -173,7 +172,7 @@ def parting_gifts():
     scene.row(
         [
             ("tree_3", 1130, 620, 1.3),
-            (houses.hut(2), 190, 630, 1.5),
+            (houses.hut(2), 60, 630, 1.5),
             ("palm_2", 1520, 640, 1.7),
             ("flowers_bush_1", 480, 630, 1.3),
         ],
@@ -181,7 +180,7 @@ def parting_gifts():
         blur=2,
     )
     scene.put(
-        cast.baker(WALK, "laugh", hug=(props.sized(props.pumpkin(1.6), 1, y=14), 66, 56)), 300, 850, 1.4
+        cast.baker(WALK, "laugh", hug=(props.sized(props.pumpkin(1.15), 1, y=20), 60, 52)), 300, 850, 1.4
     )
     scene.put(cast.pim(TRUDGE, "strain", lean=0.2, pack=props.pack(True)), 730, 850, 1.42)
     drum = props.sized(gear.drum(), 2.3, -0.2, 10, 4)
@@ -192,7 +191,7 @@ def parting_gifts():
             near=(0.12, 0.5, "loose"),
             far=(0.7, -0.5, "fist"),
             in_near=drum,
-            in_far=props.sized(gear.drumstick(), 2.4),
+            in_far=props.sized(gear.drumstick(), 2.4, -0.7),
         ),
         1230,
         850,
@@ -258,5 +257,5 @@ def sunset_march():
     shadows = [moved([(0, 6), ((x - 830) * 0.5, 230)], x, y) for _, x, y, _ in march]
     scene.paint("".join(stroke(line, "#401c48", 54, 0.35) for line in shadows), blur=9)
     scene.row(march)
-    settings.fringe(scene, "dl_bush01", 3, 0.6)
+    settings.fringe(scene, "bush_05", 1.7, 0.6)
     return scene.finish()
