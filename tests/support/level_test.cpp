@@ -15,7 +15,6 @@
 #include "objects/buildings/house.h"
 #include "objects/crew/unit.h"
 #include "scenes/game.h"
-#include "level_ui/windows/start_message.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"

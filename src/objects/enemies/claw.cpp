@@ -11,9 +11,8 @@ namespace hearthward {
 ZqClaw::ZqClaw() : Raider({.run = "run", .idle = "idle", .cornered = "damage", .returnToSpawn = "run"}) {}
 
 void ZqClaw::OnTouched(Collider& other) {
-    // A paused claw is in a cabin.
     auto* worker = other.Object().GetInParents<Worker>();
-    if (worker && !isRunPaused) Attack(*worker);
+    if (worker) Attack(*worker);
 }
 
 void ZqClaw::Attack(Worker& worker) {

@@ -23,7 +23,11 @@ Raider::Raider(States states) : states(states) {
 void Raider::Awake() {
     BaseMoveableObject::Awake();
     uiItem->event_click.Add(Bind(this, [this] { GameLogicManager::I().SelectObject(this); }));
-    aCollider->event_entered.Add(Bind(this, &Raider::OnTouched));
+
+    // One that is busy already, or sits in a cableway's cabin, takes no notice.
+    aCollider->event_entered.Add(Bind(this, [this](Collider& other) {
+        if (!isRunPaused) OnTouched(other);
+    }));
 }
 
 void Raider::CopyStart() {

@@ -213,7 +213,7 @@ Template Beast(const std::string& who) {
 
 void BuildGremlin(SceneObject& object) {
     auto& gremlin = AddWalker<Gremlin>(object, "gremlin");
-    gremlin.m_ResourceIcon = AddLoad(gremlin, 80);
+    gremlin.m_ResourceIcon = AddLoad(gremlin, 104);
     gremlin.aCollider = object.Add<Trigger>(60.0f);
     AddTapArea(gremlin);
     AddLoopSound(object, "loop_gremlin");
