@@ -165,6 +165,7 @@ TEST_F(MenuTest, ThereAreOneToSixProfilesAndOkSavesTheChanges) {
 TEST_F(MenuTest, TheGalleryStopsAtBothEnds) {
     Press("ExtrasButton");
     Press("ArtButton");
+    ASSERT_TRUE(Find<ArtPanel>()->currentImage->Frame());
     const auto picture = [] { return Find<ArtPanel>()->currentImage->Frame()->name; };
     Press("LeftButton");
     EXPECT_THAT(picture(), testing::HasSubstr("gallery_1"));
