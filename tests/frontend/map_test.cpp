@@ -6,12 +6,14 @@
 
 #include "data/localization/localization_manager.h"
 #include "data/player.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/preferences.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/strings.h"
 #include "frontend/comics/comics_manager.h"
 #include "frontend/frontend_test.h"
+#include "frontend/map/map_environment_object.h"
 #include "frontend/map/map_level_button.h"
 #include "frontend/map/meta_map_manager.h"
 #include "platform/input_event.h"
@@ -64,6 +66,17 @@ TEST_F(MapTest, EverySpotCanBeClickedOnTheNarrowestScreen) {
         Click(Spot(level).Object());
         EXPECT_EQ(Player::I().CurrentLevel(), level);
     }
+}
+
+TEST_F(MapTest, HearthsAreLitAsThePlayerReachesThem) {
+    const auto litAt = [&](int level) {
+        Visit("MetaMap", level);
+        RunSeconds(2);
+        return std::ranges::count_if(FindAll<MapEnvironmentObject>(),
+                                     [](const auto* hearth) { return hearth->anim->IsPlaying(); });
+    };
+    EXPECT_EQ(litAt(5), 0);
+    EXPECT_EQ(litAt(6), 1);
 }
 
 TEST_F(MapTest, TheSecondMapOpensWithItsComicOnceTheFirstIsWon) {

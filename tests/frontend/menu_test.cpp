@@ -7,8 +7,10 @@
 #include "engine/core/time.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/view.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
+#include "framework/app_timer.h"
 #include "framework/widgets/sprite_button.h"
 #include "framework/windows/single_window_manager.h"
 #include "frontend/extras/art_panel.h"
@@ -67,6 +69,13 @@ TEST_F(MenuTest, TheLoadingScreenTakesLongerForALevel) {
         ASSERT_TRUE(RunUntil([&] { return Scene() == target; }));
         EXPECT_NEAR(Time() - start, seconds, 0.35);
     }
+}
+
+TEST_F(MenuTest, CloudsComeRoundAgainEvenWhileTheGameIsPaused) {
+    AppTimer::I().SetGameTimeScale(0);
+    const SceneObject& cloud = *FindObject("menu_cloud_4");
+    ASSERT_TRUE(RunUntil([&] { return cloud.Position().x < -kWidestView.x / 2; }));
+    EXPECT_GE(cloud.Position().y, 450);
 }
 
 TEST_F(MenuTest, QuitAsksFirst) {
@@ -193,6 +202,7 @@ TEST_F(MenuTest, TheMusicRoomPlaysOneTuneAtATime) {
     }
     Press("OkButton");
     EXPECT_EQ(playing(), "......");
+    EXPECT_EQ(tracks[0]->Object().GetInChildren<Text>()->color.a, 0) << "The rows fade with their window.";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/player.h"
 #include "engine/drawing/text.h"
 #include "engine/scene/scene.h"
+#include "framework/windows/single_window_manager.h"
 #include "frontend/frontend_test.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -92,6 +93,15 @@ TEST_F(TextsTest, EveryTextOfTheOtherScenesIsThereAndFits) {
         Tour({"LaterButton", "NextMapButton", "OkButton", "MenuButton"});
         ASSERT_EQ(Destination(), "MainMenu");
         CheckScreen();
+
+        Player::I().SetCurrentLevel(1);
+        Enter("Game_temp");
+        for (const char* window : {"GuidePanel", "SettingsPanel"}) {
+            zvSingleWindowManager::GetWndManager().ChangeWndTo(window);
+            RunSeconds(1);
+            CheckScreen();
+        }
+        Tour({"FullscreenToggle"});
 
         for (const char* comic : {"Comics01", "Comics02", "Comics03", "Comics04", "Comics05",
                                   "SecondaryComics01", "SecondaryComics02"}) {

@@ -15,9 +15,13 @@ void OpacityAdapter::UpdateOpacity() {
     }
 }
 
-void OpacityAdapter::Awake() {
+void OpacityAdapter::CollectGraphics() {
     const std::vector<Graphic*> found = Object().GetAllInChildren<Graphic>();
     graphics.assign(found.begin(), found.end());
+}
+
+void OpacityAdapter::Awake() {
+    CollectGraphics();
     prevOpacity = opacity;
 }
 

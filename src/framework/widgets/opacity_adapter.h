@@ -13,6 +13,9 @@ public:
     void SetOpacity(Color value);
     void UpdateOpacity();
 
+    /// Takes in what has been added below the object since.
+    void CollectGraphics();
+
     /// Only its alpha counts.
     Color opacity;
 

@@ -6,6 +6,7 @@
 #include "data/localization/localization_item.h"
 #include "engine/scene/scene_object.h"
 #include "framework/enumeration.h"
+#include "framework/widgets/opacity_adapter.h"
 #include "framework/windows/single_window_manager.h"
 #include "frontend/extras/extras_music_button.h"
 
@@ -20,6 +21,7 @@ void MusicPanel::Start() {
         row.Get<ExtrasMusicButton>()->id = track.id;
         row.GetInChildren<LocalizationItem>()->SetStringId(std::string(NameOf(track.id)));
     }
+    if (auto* opacity = Object().Get<OpacityAdapter>()) opacity->CollectGraphics();
 }
 
 void MusicPanel::OnButtonClick_Ok() {

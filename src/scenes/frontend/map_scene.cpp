@@ -131,10 +131,7 @@ void FillBottomPanel(SceneObject& panel, MetaMapManager& map, CurrentScene which
 
     AddPanel(panel, "panel_well", {-205, kY - 2}, {380, 84});
     AddText(panel, {-205, kY - 2}, OnWood(48, {330, 64})).Object().Add<CurrentLevelLabel>();
-    SceneObject& play = AddButton(panel, "PlayButton", "btn_play", {270, kY},
-                                  Bind(&map, &MetaMapManager::MoveToGame), {ButtonColor::Green})
-                            .Object();
-    play.localScale = {1.2f, 1.2f, 1};
+    AddPlayButton(panel, {270, kY - 2}, {500, 140}, Bind(&map, &MetaMapManager::MoveToGame));
 }
 
 void Build(SceneObject& root, CurrentScene which, const GameOptions& options) {

@@ -74,7 +74,7 @@ SceneObject& AddMenuButton(SceneObject& panel, std::string name, const std::stri
 }
 
 SceneObject& AddGreeting(SceneObject& panel) {
-    SceneObject& well = AddPanel(panel, "panel_well", {0, 285}, {640, 68}).Object();
+    SceneObject& well = AddPanel(panel, "panel_well", {0, 275}, {640, 68}).Object();
     TextStyle style = OnWood(38, {590, 50});
     style.colorMarks = false;
     style.smallestScale = 0.5f;
@@ -84,10 +84,7 @@ SceneObject& AddGreeting(SceneObject& panel) {
 
 void FillBottomPanel(SceneObject& panel, MainMenuManager& menu) {
     menu.welcomeLabel = AddGreeting(panel);
-    SceneObject& play = AddButton(panel, "PlayButton", "btn_play", {0, 150},
-                                  Bind(&menu, &MainMenuManager::MoveToMap), {ButtonColor::Green, {380, 120}})
-                            .Object();
-    play.localScale = {1.45f, 1.45f, 1};
+    AddPlayButton(panel, {0, 140}, {540, 170}, Bind(&menu, &MainMenuManager::MoveToMap));
 
     menu.profilesButton = AddMenuButton(panel, "ProfilesButton", "icon_profiles", "profiles_txt_header", -740,
                                         Bind(&menu, &MainMenuManager::OpenPlayerPanel));
@@ -99,8 +96,6 @@ void FillBottomPanel(SceneObject& panel, MainMenuManager& menu) {
     AddMenuButton(panel, "ExtrasButton", "icon_extras", "extras_txt_header", 740,
                   Bind(&showExtras, &ShowWndButton::HandleOnButtonClickInMainMenu))
         .Add<OffStandartEdition>();
-
-    AddText(panel, {0, 28}, OnWood(24, {640, 34})).Object().Add<CopyrightText>();
 }
 
 void AddCorners(SceneObject& stage, MainMenuManager& menu, const GameOptions& options) {
@@ -108,6 +103,9 @@ void AddCorners(SceneObject& stage, MainMenuManager& menu, const GameOptions& op
     menu.exitButton = AddRoundButton(right, "ExitButton", "icon_exit", {-105, -105},
                                      Bind(&menu, &MainMenuManager::OnButtonQuit_Click))
                           .Object();
+
+    SceneObject& bottom = AddAnchor(stage, "BottomRight", {1, -1});
+    AddText(bottom, {-16, 22}, OnWood(24, {1200, 34}, Align::Right)).Object().Add<CopyrightText>();
 
     SceneObject& left = AddAnchor(stage, "TopLeft", {-1, 1});
     SceneObject& link = left.AddChild("PublisherButton", {240, -300, 0});

@@ -5,14 +5,17 @@
 #include "data/localization/localization_manager.h"
 #include "data/project_settings.h"
 #include "data/widgets/settings_labels.h"
+#include "engine/assets/assets.h"
 #include "engine/core/color.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text_layout.h"
 #include "engine/drawing/view.h"
+#include "engine/engine.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene_object.h"
 #include "framework/app_timer.h"
+#include "framework/strings.h"
 #include "frontend/splash/additional_splash_manager.h"
 #include "frontend/splash/splash_manager.h"
 #include "frontend/splash/splash_sequence.h"
@@ -43,6 +46,18 @@ SceneObject& AddLaunchMessage(SceneObject& root, ProjectSettings& settings) {
     return window;
 }
 
+/// The music room lists its tunes in the order in which the player meets them.
+std::vector<AudioClipEntity> TunesOfTheJourney() {
+    using enum AudioClipId;
+    std::vector<AudioClipEntity> tunes;
+    for (const AudioClipId id : {extras_main_menu, extras_world1_jungle, extras_world2_desert,
+                                 extras_world3_ice, extras_world4_volcano, extras_world5}) {
+        const std::string file = ReplaceFirst(NameOf(id), "extras_", "music_");
+        tunes.push_back({id, GetAssets().FindAudio("Music/" + file + ".ogg")});
+    }
+    return tunes;
+}
+
 void AddAppManagers(SceneObject& root, const GameOptions& options) {
     auto& edition = root.AddChild("BuildType").Add<BuildType>();
     edition.autoSet = options.standardEdition;
@@ -50,7 +65,7 @@ void AddAppManagers(SceneObject& root, const GameOptions& options) {
 
     root.AddChild("LocalizationManager").Add<LocalizationManager>();
     root.AddChild("AppTimer").Add<AppTimer>();
-    root.AddChild("AudioManager").Add<AudioManager>();
+    root.AddChild("AudioManager").Add<AudioManager>().extrasMusicAudioClipEntities = TunesOfTheJourney();
     auto& settings = root.AddChild("ProjectSettings").Add<ProjectSettings>();
     settings.messagePanel = AddLaunchMessage(root, settings);
 }

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/curve.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/text.h"
 #include "engine/drawing/view.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene_object.h"
@@ -34,6 +35,13 @@ Motion Slide(Curve drop) {
 SpriteButton& AddOkButton(SceneObject& window, Vec2 windowSize, Callback<> onClick) {
     return AddButton(window, "OkButton", "btn_ok", {0, ButtonRow(windowSize)}, std::move(onClick),
                      {ButtonColor::Green});
+}
+
+void AddPlayButton(SceneObject& parent, Vec2 position, Vec2 size, Callback<> onClick) {
+    const SpriteButton& button =
+        AddButton(parent, "PlayButton", "btn_play", position, std::move(onClick), {ButtonColor::Green, size});
+    Text& label = *button.Object().GetInChildren<Text>();
+    label.SetStyle(OnWood(0.45f * size.y, label.Style().box));
 }
 
 Button& MakeButton(Sprite& picture) {
@@ -67,6 +75,8 @@ SceneObject& AddScreenParts(SceneObject& root, Screen& screen) {
     screen.bottomPanelAnim->AddMotion("bottom_panel_hide", Slide({{0, 0}, {0.45f, kOutOfSight}}));
 
     screen.windowManager = AddWindowManager(root);
+    screen.windowManager->maxShadowAlpha = 0.62f;  // Or the logo and the Play button would vie with a window.
+    screen.windowManager->shadowEffectSpeed = 3;
     screen.shadowScene = root.AddChild("SceneFade").Add<SceneFade>();
     return panel;
 }

@@ -21,6 +21,9 @@ constexpr float ButtonRow(Vec2 windowSize) {
 /// The one green button of a window, named "OkButton".
 SpriteButton& AddOkButton(SceneObject& window, Vec2 windowSize, Callback<> onClick);
 
+/// The large green "PlayButton", with letters to match its height.
+void AddPlayButton(SceneObject& parent, Vec2 position, Vec2 size, Callback<> onClick);
+
 /// Makes a sprite a button that is tinted by the pointer and sounds its click.
 Button& MakeButton(Sprite& picture);
 

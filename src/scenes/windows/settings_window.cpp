@@ -59,12 +59,12 @@ Toggle& AddToggleRow(SceneObject& window, float y, std::string name, const std::
 }
 
 void AddCreditsWindow(zvWindowManager& manager) {
-    constexpr Vec2 kSize{kWidth, 1180};
+    constexpr Vec2 kSize{kWidth, 1100};
     auto& panel = AddWindow<CreditsPanel>(manager, "CreditsPanel");
     SceneObject& window = panel.Object();
     AddWindowFrame(window, kSize, "credits_txt_header");
 
-    float y = 420;
+    float y = 385;
     for (const std::string subject : {"game", "font", "instruments"}) {
         TextStyle heading = OnParchment(40, {1240, 56});
         heading.color = kRedInk;
@@ -73,7 +73,7 @@ void AddCreditsWindow(zvWindowManager& manager) {
         TextStyle detail = OnParchment(32, {1240, 130});
         detail.verticalAlign = VerticalAlign::Top;
         AddLabel(window, "credits_txt_" + subject + "_note", {0, y - 114}, detail);
-        y -= 290;
+        y -= subject == "game" ? 255 : 290;
     }
     AddOkButton(window, kSize, Bind(&panel, &CreditsPanel::OnButtonOk_Clicked));
 }

@@ -2,6 +2,7 @@
 
 #include "data/player.h"
 #include "engine/scene/scene_object.h"
+#include "framework/widgets/opacity_adapter.h"
 #include "framework/windows/single_window_manager.h"
 #include "tutorials/guides/guide_button.h"
 
@@ -13,6 +14,7 @@ void GuideController::Start() {
         row.localPosition.y = RowY(number);
         row.Get<GuideButton>()->SetInformation(number);
     }
+    if (auto* opacity = Object().Get<OpacityAdapter>()) opacity->CollectGraphics();
     ShowGuide(0);
 }
 
