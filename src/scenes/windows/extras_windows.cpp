@@ -59,10 +59,8 @@ void AddArtWindow(zvWindowManager& manager) {
     for (int number = 1; number <= kGalleryPictures; ++number)
         panel.images.push_back(fmt::format("Gallery/gallery_{}.webp", number));
     panel.currentImage = AddFramedPicture(window, {0, 5}, {1664, 936});
-    panel.LeftButton = AddRoundButton(window, "LeftButton", "icon_left", {-340, ButtonRow(kSize)},
-                                      Bind(&panel, &ArtPanel::OnLeftButtonClick));
-    panel.RightButton = AddRoundButton(window, "RightButton", "icon_right", {340, ButtonRow(kSize)},
-                                       Bind(&panel, &ArtPanel::OnRightButtonClick));
+    panel.LeftButton = AddRoundButton(window, "LeftButton", "icon_left", {-340, ButtonRow(kSize)}, {});
+    panel.RightButton = AddRoundButton(window, "RightButton", "icon_right", {340, ButtonRow(kSize)}, {});
     AddOkButton(window, kSize, Bind(&panel, &ArtPanel::OnButtonClick_Ok));
 }
 
