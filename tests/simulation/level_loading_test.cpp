@@ -2,6 +2,7 @@
 
 #include "data/environment_type.h"
 #include "data/level_parser.h"
+#include "data/objects_data_manager.h"
 #include "data/player.h"
 #include "engine/drawing/renderer.h"
 #include "engine/drawing/sprite.h"
@@ -44,6 +45,14 @@ TEST_F(LevelLoading, OnAPhoneFarmsStillGetTheirTimeFromTheActionTable) {
     Restart();
     const int farm = Put(Obj_Farm04, Road(1));
     Play();
+
+    // The worst order: the loader starts before anything has asked for the table.
+    Destroy(ObjectsDataManager::I());
+    Destroy(LevelDataManager::I());
+    RunFrames();
+    LevelDataManager::Init();
+    ASSERT_TRUE(RunUntil([] { return LevelDataManager::I().IsLoaded(); }));
+    AppTimer::I().SetGameTimeScale(1);
 
     RunSeconds(15);
     EXPECT_FALSE(Object<Farm>(farm)->productionCompleted);

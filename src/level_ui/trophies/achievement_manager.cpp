@@ -121,9 +121,12 @@ void AchievementManager::EarnIf(bool isDone, AchievementType type) {
 
 void AchievementManager::EarnAchievement(AchievementType type) {
     if (!IsInThisEdition(type)) return;
+    const std::size_t earnedBefore = earnedList.size();
     Grant(type);
     if (HoldsEveryOtherTrophy()) Grant(AchievementType::AllTrophies);
-    Player::I().Save();
+
+    // A save waits for the disk, and every cleared obstacle comes through here.
+    if (earnedList.size() > earnedBefore) Player::I().Save();
 }
 
 void AchievementManager::Grant(AchievementType type) {
