@@ -129,6 +129,8 @@ TEST_F(Enemies, TwoFiremenAgainstOneRaiderLeaveItsBodyFreeForTheNextTime) {
     for (int appearance = 1; appearance <= 2; ++appearance) {
         ZqClaw* claw = AwaitArrival<ZqClaw>();
         Tap(*claw);
+        ASSERT_TRUE(RunUntilState(*claw, "damage") && RunUntilState(*claw, "run"));
+        EXPECT_EQ(OpenActions(), 0);
         ASSERT_TRUE(RunUntilGone(claw));
         ASSERT_TRUE(RunUntilIdle(5));
         EXPECT_EQ(Wallet().food, kPlenty - appearance);
