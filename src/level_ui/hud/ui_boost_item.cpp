@@ -13,14 +13,13 @@ constexpr Color kUnavailableTint{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void UIBoostItem::OnClick() {
-    BoostsManager::I().UseBoost(boostType);
+    // The manager would arm a free upgrade even while it cools down.
+    const BoostsManager::Boost& boost = BoostsManager::I().boosts.at(boostType);
+    if (boost.isReadyToUse() || boost.isWorking()) BoostsManager::I().UseBoost(boostType);
 }
 
 void UIBoostItem::Update() {
-    const auto& boosts = BoostsManager::I().boosts;
-    const auto entry = boosts.find(boostType);
-    if (entry == boosts.end()) return;
-    const BoostsManager::Boost& boost = entry->second;
+    const BoostsManager::Boost& boost = BoostsManager::I().boosts.at(boostType);
     const bool isWorking = boost.isWorking();
     const bool isCooling = boost.isAvailable && !isWorking && !boost.isReadyToUse();
 

@@ -21,6 +21,7 @@ constexpr float kUpperLimit = 480;
 // Warnings are in front of the info pop-ups, and both in front of the countdowns and the floating amounts.
 constexpr float kWarningDepth = -300;
 constexpr float kInfoDepth = -200;
+constexpr float kCountdownSetback = 250;  // From the warnings' depth, at which a countdown is made.
 
 constexpr float kWarningHeight = 170;
 constexpr float kPopTime = 0.18f;
@@ -72,7 +73,7 @@ NoResourcesPanel& AddShortage(SceneObject& container, int slots) {
 
 void BuildCountdown(SceneObject& object) {
     object.layer = Layer::Popups;
-    SceneObject& bubble = object.AddChild("Bubble");
+    SceneObject& bubble = object.AddChild("Bubble", {0, 0, kCountdownSetback});
     AddPanel(bubble, "panel_popup", {8, 0}, {156, 62});
     AddSprite(bubble, "icon_clock", {-62, 1}, 0.56f);
     object.Add<WorkPanel>().timerLabel = AddText(bubble, {24, 1}, OnParchment(32));

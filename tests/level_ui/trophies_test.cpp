@@ -1,0 +1,96 @@
+#include "data/build_type.h"
+#include "data/project_settings.h"
+#include "level_ui/level_ui_test.h"
+#include "level_ui/trophies/achievement_element.h"
+#include "level_ui/trophies/achievement_manager.h"
+#include "level_ui/trophies/game_achievement_panel.h"
+#include "level_ui/windows/finish_panel.h"
+
+namespace hearthward {
+namespace {
+
+using enum AchievementType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Trophies : public LevelUiTest {
+protected:
+    static const std::vector<AchievementType>& Earned() { return AchievementManager::I().EarnedList(); }
+    static void GiveThreeStars(int first, int last) {
+        for (int number = first; number <= last; ++number) Player::I().levelStars()[number - 1] = 3;
+    }
+};
+
+TEST_F(Trophies, ADeedEarnsItsTrophyOnceAndOnlyInExpertMode) {
+    const int rock = Put(ObjectType::Obst_Stone01, 1);
+    StartWith(50);
+    for (const auto& [isExpert, earned] : {std::pair{false, 0}, {true, 1}, {true, 0}}) {
+        Player::I().SetHigthComplexity(isExpert);
+        StartLevel();
+        ASSERT_TRUE(Work(rock));
+        EXPECT_EQ(Earned(), std::vector(earned, Sinker));
+    }
+    Player::I().Load();
+    EXPECT_EQ(Player::I().achievements()[ToNumber(Sinker)], 1);
+}
+
+TEST_F(Trophies, TheLaunchSettingsCanSwitchThemOff) {
+    ProjectSettings::I().isTrophiesEnabled = false;
+    levelNumber = 12;
+    StartLevel();
+    Win();
+    EXPECT_THAT(Earned(), IsEmpty());
+}
+
+TEST_F(Trophies, TheLevelJustWonCountsTowardsACup) {
+    levelNumber = 15;
+    StartLevel();
+    GiveThreeStars(1, 14);
+    Win();
+    EXPECT_THAT(Earned(), ElementsAre(Expert01, FirstPac));
+
+    const FinishPanel& panel = *Find<FinishPanel>();
+    EXPECT_NEAR(panel.trophies[0]->Position().x, -panel.trophies[1]->Position().x, 0.1f);
+    EXPECT_FALSE(panel.trophies[2]->IsLive());
+}
+
+TEST_F(Trophies, TheLastLevelEarnsTheWholeJourney) {
+    levelNumber = 60;
+    StartLevel();
+    GiveThreeStars(51, 59);
+    Win();
+    EXPECT_THAT(Earned(), ElementsAre(ManOfTheCentury, FathersDaughter, FirstPac, SecondPac, ThirdPac, FourthPac, Expert04));
+}
+
+TEST_F(Trophies, TheStandardEditionIsCompleteWithoutTheCollectorsTrophies) {
+    CreateObject("BuildType").Add<BuildType>();
+    StartLevel();
+    for (const AchievementType type : ValuesOf<AchievementType>()) {
+        if (type < AllTrophies) AchievementManager::I().EarnAchievement(type);
+    }
+    ASSERT_EQ(Earned().size(), 19);
+    EXPECT_EQ(Earned().back(), AllTrophies);
+}
+
+TEST_F(Trophies, TheBannerWaitsWhileItsTrophyIsHeld) {
+    StartLevel();
+    AchievementManager::I().EarnAchievement(Builder);
+    AchievementManager::I().EarnAchievement(Pupil);
+    RunSeconds(1);
+
+    const AchievementElement& icon = *Find<GameAchievementPanel>()->trophieIcon;
+    const Vec2 place = ScreenPosition(icon.Object());
+    platform->Inject(PointerEvent{PointerEvent::Kind::Pressed, place});
+    RunSeconds(6);
+    EXPECT_EQ(icon.type, Builder);
+    EXPECT_THAT(Texts(*FindObject("AchievementDescription")), Contains("Builder"));
+
+    platform->Inject(PointerEvent{PointerEvent::Kind::Released, place});
+    RunSeconds(1.5f);
+    EXPECT_EQ(icon.type, Pupil);
+}
+
+}  // namespace
+
+}  // namespace hearthward
