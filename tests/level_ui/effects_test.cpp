@@ -13,7 +13,11 @@ using Effects = LevelUiTest;
 TEST_F(Effects, EveryEffectButTheWorkDustEndsByItselfAndOnce) {
     StartLevel();
     int finished = 0;
-    for (const EffectType type : {kEffect_LevelFinish, kEffect_BuildingEnd, kEffect_BuildingLevelUp, kEffect_BuildingLoop, kEffect_StoneDestruction, kEffect_WoodDestruction, kEffect_WorkSpark, kEffect_FallDownResource, kEffect_FlyUpResurces, kEffect_FarmGrow, kEffect_CommonMagic, kEffect_BoostAvailable, kEffect_Butterflies}) {
+    for (const EffectType type :
+         {kEffect_LevelFinish, kEffect_BuildingEnd, kEffect_BuildingLevelUp, kEffect_BuildingLoop,
+          kEffect_StoneDestruction, kEffect_WoodDestruction, kEffect_WorkSpark, kEffect_FallDownResource,
+          kEffect_FlyUpResurces, kEffect_FarmGrow, kEffect_CommonMagic, kEffect_BoostAvailable,
+          kEffect_Butterflies}) {
         EffectManager::I().CreateEffect(type, true)->OnFinishEffect.Add([&] { ++finished; });
     }
     EffectManager::I().Create<EffectSeed>(kEffect_Seed)->Play({0, 0, 0}, {500, 0, 0}, 3);

@@ -53,7 +53,8 @@ TEST_F(Hud, ABoostButtonAnswersOnlyOnceItHasCooledDown) {
     StartLevel();
     EXPECT_EQ(FindObject("WorkBoostButton"), nullptr);
 
-    for (const auto& [name, type] : {std::pair{"SpeedBoostButton", BoostType::MovementSpeed}, {"UpgradeBoostButton", BoostType::FreeUpgrade}}) {
+    for (const auto& [name, type] : {std::pair{"SpeedBoostButton", BoostType::MovementSpeed},
+                                     {"UpgradeBoostButton", BoostType::FreeUpgrade}}) {
         Click(*FindObject(name));
         EXPECT_FALSE(BoostsManager::I().IsWorking(type)) << name;
 

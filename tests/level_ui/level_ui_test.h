@@ -24,7 +24,9 @@ protected:
 
     static GameGUIManager& Gui() { return GameGUIManager::I(); }
     static zvWindow& Window(const std::string& name) { return *Gui().windowManager->FindWindow(name); }
-    static SceneObject& Button(const std::string& window, const std::string& name) { return *Window(window).Object().FindChild(name); }
+    static SceneObject& Button(const std::string& window, const std::string& name) {
+        return *Window(window).Object().FindChild(name);
+    }
     static float TimeScale() { return AppTimer::I().gameTimeScale(); }
 
     /// Every text that is being shown below an object.
@@ -37,7 +39,9 @@ protected:
     }
 
     void AwaitWindow(const std::string& name) {
-        ASSERT_TRUE(RunUntil([&] { return Window(name).IsShowed() && !Gui().windowManager->isAnimatePlaying(); }, 15)) << name;
+        ASSERT_TRUE(
+            RunUntil([&] { return Window(name).IsShowed() && !Gui().windowManager->isAnimatePlaying(); }, 15))
+            << name;
     }
 
     void Press(const std::string& window, const std::string& button) {

@@ -12,7 +12,8 @@ using LevelWindows = LevelUiTest;
 
 TEST_F(LevelWindows, StartWindowShowsTheTasksAndTheLand) {
     AddTask(TaskType::gather_wood, 12);
-    for (const auto& [number, picture] : {std::pair{10, "sp_world01"}, {39, "sp_world03"}, {40, "sp_world04"}, {51, "sp_world05"}}) {
+    for (const auto& [number, picture] :
+         {std::pair{10, "sp_world01"}, {39, "sp_world03"}, {40, "sp_world04"}, {51, "sp_world05"}}) {
         levelNumber = number;
         OpenLevel();
         const StartPanel& panel = *Find<StartPanel>();
@@ -58,7 +59,9 @@ TEST_F(LevelWindows, OnlyContinueOnTheOpenPauseWindowRunsTheGame) {
 }
 
 TEST_F(LevelWindows, PauseWindowLeadsOutOfTheLevel) {
-    for (const auto& [number, button, scene] : {std::tuple{50, "MapButton", "MetaMap"}, {51, "MapButton", "SecondaryMetaMap"}, {3, "MenuButton", "MainMenu"}}) {
+    for (const auto& [number, button, scene] : {std::tuple{50, "MapButton", "MetaMap"},
+                                                {51, "MapButton", "SecondaryMetaMap"},
+                                                {3, "MenuButton", "MainMenu"}}) {
         levelNumber = number;
         StartLevel();
         Click(*FindObject("PauseButton"));
@@ -93,7 +96,8 @@ TEST_F(LevelWindows, HammeringContinueMovesOnByOneLevel) {
 }
 
 TEST_F(LevelWindows, AComicFollowsItsLevelOnce) {
-    for (const auto& [number, scene] : {std::pair{10, "Comics02"}, {10, "MetaMap"}, {60, "SecondaryComics02"}, {60, "SecondaryMetaMap"}}) {
+    for (const auto& [number, scene] :
+         {std::pair{10, "Comics02"}, {10, "MetaMap"}, {60, "SecondaryComics02"}, {60, "SecondaryMetaMap"}}) {
         levelNumber = number;
         StartLevel();
         Win();
@@ -114,7 +118,8 @@ TEST_F(LevelWindows, AWinIsSavedAtOnceAndNeverLowersTheStars) {
         AwaitWindow("FinishPanel");
         RunSeconds(1);
         const FinishPanel& panel = *Find<FinishPanel>();
-        EXPECT_EQ(std::ranges::count_if(panel.stars, [](SceneObject* star) { return star->IsActive(); }), earned);
+        EXPECT_EQ(std::ranges::count_if(panel.stars, [](SceneObject* star) { return star->IsActive(); }),
+                  earned);
         EXPECT_EQ(panel.buttonGroupExpert->IsActive(), earned == 3);
     }
 }

@@ -62,7 +62,12 @@ TEST_F(Popups, TheCountdownRoundsUpAndCallsWhenASecondOverdue) {
     int calls = 0;
     panel.TimerCallEvent = [&] { ++calls; };
 
-    for (const auto& [remaining, shown, callsSoFar] : {std::tuple{75.4f, "01:16", 0}, {59.5f, "01:00", 0}, {0.3f, "00:01", 0}, {-0.9f, "00:01", 0}, {-1.0f, "00:00", 1}, {-3.0f, "00:00", 2}}) {
+    for (const auto& [remaining, shown, callsSoFar] : {std::tuple{75.4f, "01:16", 0},
+                                                       {59.5f, "01:00", 0},
+                                                       {0.3f, "00:01", 0},
+                                                       {-0.9f, "00:01", 0},
+                                                       {-1.0f, "00:00", 1},
+                                                       {-3.0f, "00:00", 2}}) {
         panel.UpdateTimer(remaining);
         EXPECT_EQ(panel.timerLabel->GetText(), shown);
         EXPECT_EQ(calls, callsSoFar) << remaining;
@@ -70,7 +75,8 @@ TEST_F(Popups, TheCountdownRoundsUpAndCallsWhenASecondOverdue) {
 }
 
 TEST_F(Popups, InfoOffersAnUpgradeOnlyWhereTheLevelAllowsIt) {
-    for (const auto& [allowed, described] : {std::pair{2, ObjectType::Obj_House02}, {1, ObjectType::Obj_House01}}) {
+    for (const auto& [allowed, described] :
+         {std::pair{2, ObjectType::Obj_House02}, {1, ObjectType::Obj_House01}}) {
         level.start_condition.house01 = allowed;
         StartLevel();
         const ObjectInfo info = ObjectInfo::Of(*Object<BaseMapObject>(hut)).value();

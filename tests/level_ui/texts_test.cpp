@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "data/localization/localization_manager.h"
+#include "data/level_parser.h"
+#include "engine/assets/assets.h"
 #include "level_ui/hud/tasks_panel.h"
 #include "level_ui/level_ui_test.h"
 #include "level_ui/popups/info_panel.h"
@@ -20,6 +24,7 @@ protected:
     void SetUp() override {
         info.language = GetParam();
         Restart();
+        levelNumber = 1;
         StartLevel();
     }
 
@@ -38,7 +43,9 @@ protected:
         ExpectSound(box);
     }
 
-    static std::string Localized(const std::string& id) { return LocalizationManager::GetLocalizedString(id); }
+    static std::string Localized(const std::string& id) {
+        return LocalizationManager::GetLocalizedString(id);
+    }
 };
 
 TEST_P(LevelTexts, EveryTaskObjectAndTrophyHasANameThatFits) {
@@ -53,14 +60,24 @@ TEST_P(LevelTexts, EveryTaskObjectAndTrophyHasANameThatFits) {
     for (const ObjectType type : ValuesOf<ObjectType>()) {
         Try(*popup.textTitle, Localized(GameConsts::ObjectTypeToInfoName(type)));
     }
-    for (int area = 1; area <= 9; ++area) Try(*popup.textTitle, Localized(fmt::format("game_hnt_build_area{:02}", area)));
-    for (const char* label : {"game_hnt_build", "game_hnt_upgrade", "game_hnt_need", "game_hnt_give"}) Try(*popup.textNeed, Localized(label));
+    for (int area = 1; area <= 9; ++area)
+        Try(*popup.textTitle, Localized(fmt::format("game_hnt_build_area{:02}", area)));
+    for (const char* label : {"game_hnt_build", "game_hnt_upgrade", "game_hnt_need", "game_hnt_give"})
+        Try(*popup.textNeed, Localized(label));
 
     for (const AchievementType trophy : ValuesOf<AchievementType>()) {
         const GameConsts::TrophyStrings ids = GameConsts::GetTrophieStrings(trophy);
         Try(*Find<GameAchievementPanel>()->trophieName, Localized(ids.title));
         Try(*AchievementDescription::I().titleLabel, Localized(ids.title));
         Try(*AchievementDescription::I().bodyLabel, Localized(ids.body));
+    }
+}
+
+TEST_P(LevelTexts, EveryLevelHasAStoryThatFits) {
+    Text& story = *Window("StartPanel").Object().Get<StartPanel>()->startLevelTextUI;
+    for (int number = 1; number <= Player::MAX_LEVEL; ++number) {
+        if (!std::filesystem::exists(GetAssets().DataPath(LevelFilePath(number)))) continue;
+        Try(story, Localized(fmt::format("start_txt_level{:02}", number)));
     }
 }
 
@@ -84,18 +101,22 @@ TEST_P(LevelTexts, EveryQuestionFits) {
 }
 
 TEST_P(LevelTexts, EveryFixedLabelFits) {
-    SceneObject& trophies = Instantiate({"Trophies", [](SceneObject& root) { AddTrophiesWindow(AddWindowManager(root)); }});
+    SceneObject& trophies =
+        Instantiate({"Trophies", [](SceneObject& root) { AddTrophiesWindow(AddWindowManager(root)); }});
 
     // A label takes its text when it is first shown.
     for (SceneObject* root : {FindObject("Interface"), FindObject("Warnings"), &trophies}) {
         for (const Text* text : root->GetAllInChildren<Text>()) {
-            for (SceneObject* object = &text->Object(); object; object = object->Parent()) object->SetActive(true);
+            for (SceneObject* object = &text->Object(); object; object = object->Parent())
+                object->SetActive(true);
             ExpectSound(*text);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LevelTexts, testing::Values(Language::English, Language::French, Language::German, Language::Russian));
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LevelTexts,
+                         testing::Values(Language::English, Language::French, Language::German,
+                                         Language::Russian));
 
 }  // namespace
 

@@ -60,7 +60,8 @@ TEST_F(Trophies, TheLastLevelEarnsTheWholeJourney) {
     StartLevel();
     GiveThreeStars(51, 59);
     Win();
-    EXPECT_THAT(Earned(), ElementsAre(ManOfTheCentury, FathersDaughter, FirstPac, SecondPac, ThirdPac, FourthPac, Expert04));
+    EXPECT_THAT(Earned(), ElementsAre(ManOfTheCentury, FathersDaughter, FirstPac, SecondPac, ThirdPac,
+                                      FourthPac, Expert04));
 }
 
 TEST_F(Trophies, TheStandardEditionIsCompleteWithoutTheCollectorsTrophies) {

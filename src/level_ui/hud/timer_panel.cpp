@@ -4,6 +4,7 @@
 #include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/drawing/particles.h"
 #include "engine/drawing/text.h"
 #include "engine/widgets/bars.h"
@@ -33,8 +34,9 @@ void TimerPanel::Start() {
 }
 
 Routine TimerPanel::IE_UpdateTimer() {
-    while (currIndex < kStars) {
-        co_await Seconds{kTick};
+    // Ticks keep to a timetable: waiting afresh for each would lose part of a frame every time.
+    for (double due = Time() + kTick; currIndex < kStars; due += kTick) {
+        while (Time() < due) co_await NextFrame{};
         const bool isFrozen = BoostsManager::I().IsWorking(BoostsManager::BoostType::FreezeTime);
         if (!isFrozen && !PauseTimer) levelTime += AppTimer::I().gameTimeScale() * kTick;
 
