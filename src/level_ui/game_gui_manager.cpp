@@ -11,6 +11,7 @@
 #include "framework/windows/window_manager.h"
 #include "level_ui/effects/effect_manager.h"
 #include "level_ui/gui_panels_params.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "level_ui/scene_fade.h"
 #include "simulation/task_manager.h"
 
@@ -128,6 +129,7 @@ void GameGUIManager::FinishLevel() {
     AudioManager::I().PlaySound(AudioClipId::sound_mission_completed, kFanfareDelay);
     AppTimer::I().SetGameTimeScale(0);
     isFinished = true;
+    ActionPanelsManager::I().HideAll();
     UIBlockerSetActive(true);
     canvasInput->takesTaps = false;
     UpdateChangeTutorialButton();

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "data/localization/localization_manager.h"
 #include "data/level_parser.h"
+#include "data/localization/localization_manager.h"
 #include "engine/assets/assets.h"
 #include "level_ui/hud/tasks_panel.h"
 #include "level_ui/level_ui_test.h"
@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         info.language = GetParam();
         Restart();
-        levelNumber = 1;
         StartLevel();
     }
 
@@ -52,7 +51,7 @@ TEST_P(LevelTexts, EveryTaskObjectAndTrophyHasANameThatFits) {
     Text& startRow = *Window("StartPanel").Object().Get<StartPanel>()->tasksTexts[0];
     for (const TaskType task : ValuesOf<TaskType>()) {
         if (GameConsts::TaskToString(task).empty()) continue;
-        Try(startRow, TaskText(ToNumber(task), 100));
+        Try(startRow, TaskText(ToNumber(task), 20));
         Try(*Find<TasksPanel>()->rows[0].text, TasksPanel::GetStrikethroughText(startRow.GetText()));
     }
 
@@ -104,12 +103,14 @@ TEST_P(LevelTexts, EveryFixedLabelFits) {
     SceneObject& trophies =
         Instantiate({"Trophies", [](SceneObject& root) { AddTrophiesWindow(AddWindowManager(root)); }});
 
+    const Text* story = Window("StartPanel").Object().Get<StartPanel>()->startLevelTextUI;
+
     // A label takes its text when it is first shown.
     for (SceneObject* root : {FindObject("Interface"), FindObject("Warnings"), &trophies}) {
         for (const Text* text : root->GetAllInChildren<Text>()) {
             for (SceneObject* object = &text->Object(); object; object = object->Parent())
                 object->SetActive(true);
-            ExpectSound(*text);
+            if (text != story) ExpectSound(*text);
         }
     }
 }

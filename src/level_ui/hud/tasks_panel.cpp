@@ -52,8 +52,14 @@ void TasksPanel::UpdateTasks() {
         StartRoutine(IE_AnimTaskEnd(slot));
         AudioManager::I().PlaySound(AudioClipId::sound_task_completed);
     }
-    for (std::size_t index = 0; index < boards.size(); ++index)
-        boards[index]->SetActive(index + 1 == rowsInUse);
+    ShowBoardFor(rowsInUse);
+}
+
+void TasksPanel::ShowBoardFor(std::size_t rowCount) {
+    for (std::size_t index = 0; index < boards.size(); ++index) {
+        boards[index]->SetActive(index + 1 == rowCount);
+        if (boards[index]->IsActive()) list->localPosition = boards[index]->localPosition;
+    }
 }
 
 Routine TasksPanel::IE_AnimTaskEnd(std::size_t index) {

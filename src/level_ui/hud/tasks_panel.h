@@ -31,8 +31,11 @@ public:
     /// One to a task slot.
     std::vector<Row> rows;
 
-    /// What the rows are written on: entry n - 1 is cut to hold n of them.
+    /// What the rows are written on: entry n - 1 is cut to hold n of them, and its origin is the first row's.
     std::vector<Ref<SceneObject>> boards;
+
+    /// The parent of the rows, and a sibling of the boards.
+    Ref<SceneObject> list;
 
     Color colorSolve;
     Color colorNotSolve;
@@ -40,6 +43,7 @@ public:
 private:
     void Start() override;
     void UpdateTasks();
+    void ShowBoardFor(std::size_t rowCount);
     Routine IE_AnimTaskEnd(std::size_t index);
 };
 

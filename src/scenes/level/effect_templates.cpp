@@ -4,6 +4,7 @@
 #include "engine/animation/curve.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/view.h"
 #include "level_ui/effects/effect_item_fly.h"
 #include "level_ui/effects/effect_manager.h"
 #include "level_ui/effects/effect_resource.h"
@@ -39,8 +40,8 @@ Effect& AddEffect(SceneObject& object, Layer layer = Layer::Overhead) {
     return object.Add<Effect>();
 }
 
-void Emit(EffectDefault& effect, Emitter emitter, Vec2 position = {}) {
-    effect.particleSystems.emplace_back(AddParticles(effect.Object(), std::move(emitter), position));
+ParticleSystem& Emit(EffectDefault& effect, Emitter emitter, Vec2 position = {}) {
+    return *effect.particleSystems.emplace_back(AddParticles(effect.Object(), std::move(emitter), position));
 }
 
 /// One picture that swells from `scale` to `growth` times that and fades.
@@ -121,15 +122,15 @@ void AddFirework(EffectDefault& effect, Vec2 place, Color color, float delay) {
          place - Vec2(0, kClimb));
 
     const float burst = delay + kClimbTime;
-    Emit(effect, Flash("fx_glow", color, 3, 2.2f, 0.5f, burst), place);
+    Emit(effect, Flash("fx_glow", color, 5, 1.8f, 0.9f, burst), place).blend = BlendMode::Additive;
     Emit(effect, Flash("fx_ring", kCream, 0.6f, 8, 0.4f, burst), place);
     Emit(effect,
          {.sprite = "fx_star",
           .colors = {color},
-          .burst = 54,
+          .burst = 70,
           .delay = burst,
           .lifetime = {0.9f, 1.3f},
-          .speed = {880, 1000},
+          .speed = {950, 1250},
           .gravity = {0, -260},
           .drag = 2.8f,
           .scale = {1, 1.4f},
@@ -140,10 +141,10 @@ void AddFirework(EffectDefault& effect, Vec2 place, Color color, float delay) {
     Emit(effect,
          {.sprite = "fx_spark",
           .colors = {kWhite, color, kGold},
-          .burst = 50,
+          .burst = 70,
           .delay = burst,
           .lifetime = {0.7f, 1.2f},
-          .speed = {120, 720},
+          .speed = {200, 900},
           .gravity = {0, -260},
           .drag = 2.8f,
           .scale = {0.7f, 1.3f},
@@ -152,9 +153,19 @@ void AddFirework(EffectDefault& effect, Vec2 place, Color color, float delay) {
          place);
 }
 
+/// Evening falls on the map for a while, so that the fireworks stand out.
+void AddDusk(SceneObject& object) {
+    const Curve darkness{{0, 0}, {0.6f, 0.55f}, {3.2f, 0.55f}, {5, 0}};
+    SceneObject& dusk = object.AddChild("Dusk");
+    Sprite& sky = dusk.Add<Sprite>(Color::Hex(0x140c3c, 0), kWidestView);
+    const auto pose = [darkness, &sky](SceneObject&, float time) { sky.SetAlpha(darkness.Evaluate(time)); };
+    dusk.Add<Animator>("dusk").AddMotion("dusk", {.length = darkness.Length(), .pose = pose});
+}
+
 void BuildLevelFinish(SceneObject& object) {
     object.localPosition.z = kFireworksDepth;
     auto& effect = AddEffect<EffectFinishLevel>(object, Layer::Interface);
+    AddDusk(object);
     AddFirework(effect, {-560, 260}, kPink, 0.2f);
     AddFirework(effect, {540, 320}, kSky, 0.45f);
     AddFirework(effect, {-120, 60}, kLime, 0.7f);
@@ -256,9 +267,10 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
     auto& effect = AddEffect<EffectResource>(object, Layer::Popups);
 
     SceneObject& body = object.AddChild("Amount");
-    TextStyle number = OnWood(54);
+    TextStyle number = OnWood(62);
+    number.outline = 7;
     number.color = color;
-    effect.slot = AddAmountSlot(body, {-34, 0}, 74, number);
+    effect.slot = AddAmountSlot(body, {-38, 0}, 84, number);
 
     const float length = height.Length();
     const auto pose = [height, graphics = body.GetAllInChildren<Graphic>(),
@@ -275,7 +287,7 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 }
 
 void BuildLoss(SceneObject& object) {
-    BuildAmount(object, Color::Hex(0xff9078), Curve::Linear({{0, 50}, {1.3f, -140}}));
+    BuildAmount(object, Color::Hex(0xffb09c), Curve::Linear({{0, 50}, {1.3f, -140}}));
 }
 
 void BuildGain(SceneObject& object) {
@@ -356,16 +368,16 @@ void BuildButterflies(SceneObject& object) {
     Emit(effect,
          {.sprite = "butterfly",
           .colors = {kPink, kSky, kGold, kViolet, kFlame},
-          .burst = 8,
-          .rate = 24,
-          .duration = 0.5f,
+          .burst = 2,
+          .rate = 26,
+          .duration = 0.55f,
           .area = {90, 110},
           .lifetime = {1.6f, 2.4f},
-          .speed = {120, 300},
+          .speed = {200, 400},
           .direction = {-10, 190},
           .gravity = {0, 130},
           .drag = 1.1f,
-          .scale = {0.8f, 1.25f},
+          .scale = {1.1f, 1.6f},
           .angle = {-35, 35},
           .spin = {-20, 20},
           .fadeIn = 0.05f,

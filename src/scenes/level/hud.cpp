@@ -47,6 +47,11 @@ constexpr float kTopY = -64;
 constexpr float kTopHeight = 124;
 constexpr float kCountersWidth = 900;
 constexpr float kClockWidth = 640;
+constexpr float kClockLeft = kCountersWidth + 12;
+constexpr float kClockClockLeft = kCountersWidth + 12;
+
+constexpr Vec2 kTaskCell{590, 58};
+constexpr int kTasksToAColumn = 2;
 
 /// An empty strip on a corner of the screen, out of sight.
 SceneObject& AddStrip(SceneObject& parent, const std::string& name, Vec2 corner, float depth = kHudDepth) {
@@ -109,19 +114,21 @@ Animator& AddStarWarning(SceneObject& star) {
 }
 
 void AddClock(SceneObject& strip) {
-    constexpr float kLeft = kCountersWidth + 12;
-    constexpr float kBarLeft = kLeft + 166;
+    constexpr float kBarLeft = kClockLeft + 166;
     constexpr float kBarLength = 424;
     constexpr float kY = kTopY + 4;
     constexpr float kStarScale = 0.8f;
 
+    TextStyle levelStyle = OnWood(30, {168, 38});
+    levelStyle.outline = 4;
+
     auto& clock = strip.Add<TimerPanel>();
-    AddPlank(strip, {kLeft + kClockWidth / 2, kTopY}, {kClockWidth, kTopHeight});
+    AddPlank(strip, {kClockLeft + kClockWidth / 2, kTopY}, {kClockWidth, kTopHeight});
     clock.timeProgress =
         AddProgressBar(strip, "TimeBar", {kBarLeft + kBarLength / 2, kY}, {kBarLength + 12, 56});
     clock.timeProgressFiller = clock.timeProgress->Object().FindChild("Fill");
-    clock.levelNumberText = AddText(strip, {kBarLeft + kBarLength * 0.785f, kY}, OnWood(28, {164, 36}));
-    AddSprite(strip, "icon_clock", {kLeft + 76, kY}, 0.88f);
+    clock.levelNumberText = AddText(strip, {kBarLeft + kBarLength * 0.785f, kY}, levelStyle);
+    AddSprite(strip, "icon_clock", {kClockLeft + 76, kY}, 0.88f);
 
     for (std::size_t i = 0; i < TimerPanel::kStars; ++i) {
         const Vec2 place{kBarLeft + kBarLength * clock.progressValue[i], kY + 2};
@@ -147,28 +154,30 @@ void AddButtons(SceneObject& strip, GameGUIManager& gui) {
     gui.changeTutorialEnabledLabelText->SetStyle(OnWood(34, {kSwitchSize.x - 56, 44}));
 }
 
-void AddTasks(SceneObject& strip) {
-    constexpr Vec2 kCell{590, 62};
-    constexpr float kRim = 26;
-    constexpr float kMargin = 4;
-    constexpr int kRowsToAColumn = 2;
+/// A board in the corner that is just large enough, so that a short list hides less of the map.
+SceneObject& AddTaskBoard(SceneObject& strip, int tasks) {
+    constexpr Vec2 kRim{52, 42};
+    constexpr Vec2 kCorner{8, 0};
+    const Vec2 cells(tasks > kTasksToAColumn ? 2 : 1, std::min(tasks, kTasksToAColumn));
+    const Vec2 paper = kTaskCell * cells + Vec2(16, 16);
+    const Vec2 center = kCorner + (paper + kRim) / 2.0f;
+    const Vec2 firstRow{80, 63 + kTaskCell.y * (cells.y - 1)};
 
+    SceneObject& board = strip.AddChild("Board", {firstRow, 0});
+    AddPlank(board, center - firstRow, paper + kRim);
+    AddPanel(board, "panel_parchment", center - firstRow + Vec2(0, 4), paper);
+    return board;
+}
+
+void AddTasks(SceneObject& strip) {
     auto& panel = strip.Add<TasksPanel>();
     panel.colorNotSolve = kInk;
-    panel.colorSolve = Color::Hex(0x4c8a2c);
+    panel.colorSolve = Color::Hex(0x3f7d22);
+    for (int tasks = 1; tasks <= TaskManager::maxNumTasks; ++tasks)
+        panel.boards.emplace_back(AddTaskBoard(strip, tasks));
 
-    // Boards and rows grow from the corner, so that a short list hides less of the map.
-    for (int count = 1; count <= TaskManager::maxNumTasks; ++count) {
-        const Vec2 paper =
-            kCell * Vec2(count > kRowsToAColumn ? 2 : 1, std::min(count, kRowsToAColumn)) + Vec2(16, 8);
-        const Vec2 size = paper + Vec2(2 * kRim, 2 * kRim - 10);
-        const Vec2 center = size / 2.0f + Vec2(8, kMargin - 4);
-        SceneObject& board = strip.AddChild("Board");
-        AddPlank(board, center, size);
-        AddPanel(board, "panel_parchment", center + Vec2(0, 4), paper);
-        panel.boards.emplace_back(board);
-    }
-
+    TextStyle style = OnParchment(35, {kTaskCell.x - 72, 48}, Align::Left);
+    style.smallestScale = 0.78f;
     const Emitter sweep{.sprite = "fx_star",
                         .colors = GoldTints(),
                         .rate = 70,
@@ -179,13 +188,12 @@ void AddTasks(SceneObject& strip) {
                         .scale = {0.4f, 0.9f},
                         .endScale = 0.2f,
                         .spin = {-300, 300}};
+
+    panel.list = strip.AddChild("List");
     for (int slot = 0; slot < TaskManager::maxNumTasks; ++slot) {
-        // The first task of a column is its lower one.
-        const Vec2 cell = kCell * Vec2(slot / kRowsToAColumn, slot % kRowsToAColumn);
-        SceneObject& row = strip.AddChild(fmt::format("Task{}", slot + 1), {cell + Vec2(80, 60), 0});
-        TextStyle style = OnParchment(33, {kCell.x - 76, kCell.y}, Align::Left);
-        style.lineSpacing = 1.05f;
-        panel.rows.push_back({.text = AddText(row, {36, 0}, style),
+        const Vec2 cell(slot / kTasksToAColumn, -(slot % kTasksToAColumn));
+        SceneObject& row = panel.list->AddChild(fmt::format("Task{}", slot + 1), {kTaskCell * cell, 0});
+        panel.rows.push_back({.text = AddText(row, {34, 0}, style),
                               .icon = AddSprite(row, "task_open", {}, 0.9f),
                               .endEffect = AddParticles(row, sweep)});
     }
@@ -278,17 +286,16 @@ void AddHud(SceneObject& parent, GameGUIManager& gui) {
 
 void AddTrophyBanner(SceneObject& parent) {
     // It comes down over the clock, where it hides neither the map nor the goods.
-    constexpr float kLeft = kCountersWidth + 12;
     SceneObject& strip = AddStrip(parent, "TrophyBanner", kTopLeft, kBannerDepth);
     auto& banner = strip.Add<GameAchievementPanel>();
     banner.anim = AddSlides(strip, "game_achievement");
     banner.posYHide = kHiddenOffset;
 
-    AddPanel(strip, "panel_header", {kLeft + kClockWidth / 2, kTopY - 2}, {kClockWidth + 8, 130});
-    AddLabel(strip, "achievements_txt_earned", {kLeft + 384, kTopY + 24}, OnWood(28, {380, 36})).color =
+    AddPanel(strip, "panel_header", {kClockLeft + kClockWidth / 2, kTopY - 2}, {kClockWidth + 8, 130});
+    AddLabel(strip, "achievements_txt_earned", {kClockLeft + 384, kTopY + 24}, OnWood(28, {380, 36})).color =
         kGold;
-    banner.trophieName = AddText(strip, {kLeft + 384, kTopY - 16}, OnWood(40, {380, 50}));
-    banner.trophieIcon = AddTrophyIcon(strip, {kLeft + 100, kTopY - 22}, 0.68f);
+    banner.trophieName = AddText(strip, {kClockLeft + 384, kTopY - 16}, OnWood(40, {380, 50}));
+    banner.trophieIcon = AddTrophyIcon(strip, {kClockLeft + 100, kTopY - 22}, 0.68f);
 
     AddTrophyDescription(parent);
     parent.AddChild("AchievementManager").Add<AchievementManager>().panel = banner;

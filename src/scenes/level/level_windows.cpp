@@ -34,7 +34,7 @@ void AddStartWindow(zvWindowManager& manager) {
     panel.textTitleUI = AddWindowFrame(window, kSize);
     panel.startPictureSprite = AddSprite(window, "sp_world01", {-480, 0}, 1.08f);
 
-    TextStyle story = OnParchment(40, {kColumnWidth, 330}, Align::Left);
+    TextStyle story = OnParchment(44, {kColumnWidth, 330}, Align::Left);
     story.verticalAlign = VerticalAlign::Top;
     panel.startLevelTextUI = AddText(window, {kColumnX - kColumnWidth / 2, 384}, story);
 
@@ -128,7 +128,7 @@ void AddFinishWindow(zvWindowManager& manager) {
     constexpr Vec2 kSize{1300, 860};
     constexpr float kButtonsY = 20 - kSize.y / 2;
     constexpr Vec2 kVerdictPlace{0, -185};
-    const TextStyle verdict = OnParchment(46, {1040, 190});
+    const TextStyle verdict = OnParchment(46, {900, 190});
 
     auto& panel = AddWindow<FinishPanel>(manager, "FinishPanel");
     SceneObject& window = panel.Object();
