@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         info.language = GetParam();
         Restart();
+        levelNumber = 1;
         StartLevel();
     }
 

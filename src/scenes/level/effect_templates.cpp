@@ -267,9 +267,12 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
     auto& effect = AddEffect<EffectResource>(object, Layer::Popups);
 
     SceneObject& body = object.AddChild("Amount");
-    TextStyle number = OnWood(62);
-    number.outline = 7;
-    number.color = color;
+
+    // The halo tells the icon from a pile that lies on the map.
+    AddPanel(body, "fx_glow", {}, {330, 220}).color = kCream;
+    TextStyle number = OnWood(64);
+    number.outline = 5;
+    number.outlineColor = color;
     effect.slot = AddAmountSlot(body, {-38, 0}, 84, number);
 
     const float length = height.Length();
@@ -287,11 +290,11 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 }
 
 void BuildLoss(SceneObject& object) {
-    BuildAmount(object, Color::Hex(0xffb09c), Curve::Linear({{0, 50}, {1.3f, -140}}));
+    BuildAmount(object, kRedInk, Curve::Linear({{0, 50}, {1.3f, -140}}));
 }
 
 void BuildGain(SceneObject& object) {
-    BuildAmount(object, Color::Hex(0xc8ff78), Curve::Linear({{0, 60}, {1.3f, 250}}));
+    BuildAmount(object, Color::Hex(0x2c7a18), Curve::Linear({{0, 60}, {1.3f, 250}}));
 }
 
 void BuildResourceGroup(SceneObject& object) {

@@ -48,7 +48,6 @@ constexpr float kTopHeight = 124;
 constexpr float kCountersWidth = 900;
 constexpr float kClockWidth = 640;
 constexpr float kClockLeft = kCountersWidth + 12;
-constexpr float kClockClockLeft = kCountersWidth + 12;
 
 constexpr Vec2 kTaskCell{590, 58};
 constexpr int kTasksToAColumn = 2;
