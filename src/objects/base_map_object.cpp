@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -28,10 +29,12 @@ namespace {
 // Where the crew stands beside something on the road.
 constexpr float kGapToPicture = 14;
 constexpr float kFootprintDepth = 0.65f;  // Of an upright thing's width.
-constexpr float kReachOverWater = 128;
-constexpr float kMostOfARoad = 0.85f;
+constexpr float kReachOverWater = 140;
+constexpr float kMostOfARoad = 0.8f;
 constexpr float kOffItsNode = 30;
-constexpr std::array kPlacesAcrossRoad{0.0f, -34.0f, 34.0f};
+
+/// Away from the object, and across the road. They are staggered so that nobody hides another.
+constexpr std::array<Vec2, 3> kRoadsidePlaces{{{12, -20}, {-14, 32}, {-18, -46}}};
 
 constexpr float kShortestTimedJob = 1;
 constexpr Vec3 kCountdownLift{0, 80, 0};
@@ -93,11 +96,11 @@ void BaseMapObject::AddRoadsideWorkPoints() {
 
     for (const Vec2& approach : approaches) {
         const Vec2 along = Normalized(approach - here);
-        const Vec2 across{-along.y, along.x};
+        const Vec2 across = Vec2(-along.y, along.x) * std::copysign(1.0f, along.x);
         const float reach =
             std::min(FootprintReach(*this, along), kMostOfARoad * glm::distance(approach, here));
-        for (const float side : kPlacesAcrossRoad) {
-            const Vec3 place(along * reach + across * side, 0);
+        for (const Vec2& offset : kRoadsidePlaces) {
+            const Vec3 place(along * (reach + offset.x) + across * offset.y, 0);
             workPoints.emplace_back(Object().AddChild("workPoint", place).Add<WorkPoint>());
         }
     }

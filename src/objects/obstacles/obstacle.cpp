@@ -25,6 +25,11 @@ constexpr float kFernOpenTime = 30;
 constexpr float kBeastLeavingTime = 2;
 constexpr Vec3 kBeastPlace{0, -10, 0};
 
+constexpr std::pair<const char*, Vec3> kLilyPads[] = {
+    {"water_lily_2", {0, 42, 0}}, {"water_lily_1", {-66, 0, 0}}, {"water_lily_1", {66, 0, 0}},
+    {"water_lily_1", {0, 0, 0}},  {"water_lily_3", {0, -42, 0}},
+};
+
 /// What is left standing stands this far behind the road.
 constexpr float kBehindTheRoad = 45;
 
@@ -117,7 +122,7 @@ bool Obstacle::RemoveStage(bool destroy, float destroyDelay) {
             SendBeastOff();
         }
     } else if (!ShowNextStage() && !ShowCleared()) {
-        if (IsWaterlily() && destroy) LeaveLilyPad();
+        if (IsWaterlily() && destroy) LeaveLilyPads();
         return BaseMapObject::RemoveStage(destroy || IsHumanWarrior(), destroyDelay);
     }
     return false;
@@ -169,13 +174,13 @@ void Obstacle::MakeWay() {
     Object().feetOffset = kBehindTheRoad;
 }
 
-void Obstacle::LeaveLilyPad() {
+void Obstacle::LeaveLilyPads() {
     // The obstacle goes, but walkers need something to cross the water on.
-    SceneObject& pad = CreateObject("LilyPad");
-    pad.SetParent(Object().Parent());
-    pad.SetPosition(Position());
-    pad.layer = Layer::Flat;
-    pad.Add<Sprite>("obst_waterlily");
+    SceneObject& pads = CreateObject("LilyPads");
+    pads.SetParent(Object().Parent());
+    pads.SetPosition(Position());
+    pads.layer = Layer::Flat;
+    for (const auto& [sprite, place] : kLilyPads) pads.AddChild("pad", place).Add<Sprite>(sprite);
 }
 
 void Obstacle::SendBeastOff() {

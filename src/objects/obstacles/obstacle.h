@@ -37,7 +37,7 @@ private:
     void SendBeastOff();
     void RemoveBridgeStage();
 
-    void LeaveLilyPad();
+    void LeaveLilyPads();
     bool ShowNextStage();
     bool ShowCleared();
 };

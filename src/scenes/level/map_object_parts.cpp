@@ -16,8 +16,7 @@ namespace hearthward {
 namespace {
 
 // A building stands 62 above its node. The first place is at its door.
-constexpr std::array<Vec2, 7> kPlacesInFront{
-    {{0, -58}, {-44, -60}, {44, -60}, {-24, -84}, {24, -84}, {-80, -52}, {80, -52}}};
+constexpr std::array<Vec2, 5> kPlacesInFront{{{0, -56}, {-62, -52}, {62, -52}, {-30, -90}, {30, -90}}};
 
 /// A near rail stands this far in front of the middle of the road.
 constexpr float kFrontPartFeet = -45;

@@ -53,6 +53,8 @@ void BuildCableway(SceneObject& object) {
 
 void BuildWell(SceneObject& object) {
     auto& well = AddMapObject<WaterColumn>(object, "water_column_0", Stance::BehindNode);
+    for (const Vec2& endOfQueue : {Vec2(-76, -92), Vec2(76, -92), Vec2(0, -124)})
+        AddWorkPoint(well, endOfQueue);
     well.bucket = AddPicture(object, "bucket", "well_bucket", {48, -36}).Object();
     well.bucket->SetActive(false);
 }
