@@ -75,10 +75,10 @@ Emitter Chips(std::string sprite, int count) {
     return {.sprite = std::move(sprite),
             .burst = count,
             .lifetime = {0.45f, 0.65f},
-            .speed = {200, 380},
+            .speed = {300, 480},
             .direction = {40, 140},
             .gravity = kFalling,
-            .scale = {0.6f, 1.1f},
+            .scale = {0.9f, 1.4f},
             .angle = kAnyAngle,
             .spin = kTumbling,
             .fadeOut = 0.25f};
@@ -257,7 +257,7 @@ void BuildWorkSpark(SceneObject& object) {
     Emit(effect, Flash("fx_spark", kCream, 1, 2, 0.14f));
     Emitter sparks = Chips("fx_star", 5);
     sparks.colors = GoldTints();
-    sparks.scale = {0.3f, 0.55f};
+    sparks.scale = {0.4f, 0.7f};
     Emit(effect, sparks);
 }
 
