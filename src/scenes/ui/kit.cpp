@@ -125,8 +125,11 @@ Toggle& AddToggle(SceneObject& parent, std::string name, Vec2 position) {
     SceneObject& object = parent.AddChild(std::move(name), {position, 0});
     object.Add<Collider>(Rect::Centered({180, 100}));
     Toggle& toggle = object.Add<Toggle>();
-    toggle.whenOn = AddSprite(object, "toggle_on").Object();
-    toggle.whenOff = AddSprite(object, "toggle_off").Object();
+    SceneObject& face = object.AddChild("Face");
+    toggle.whenOn = AddSprite(face, "toggle_on").Object();
+    toggle.whenOff = AddSprite(face, "toggle_off").Object();
+    toggle.event_hoverOver.Add(Bind(&face, [&face] { face.localScale = {1.06f, 1.06f, 1}; }));
+    toggle.event_hoverOut.Add(Bind(&face, [&face] { face.localScale = {1, 1, 1}; }));
     object.Add<ButtonSound>();
     return toggle;
 }
