@@ -118,6 +118,7 @@ protected:
     static void ExpectSeasonalPicture(const BaseObject& object) {
         const std::string plain = object.PlainSpriteName();
         const bool hasSnow = IsSnowy() && GetAssets().HasSprite(plain + "_snow");
+        ASSERT_TRUE(object.spriteObject->Frame());
         EXPECT_EQ(object.spriteObject->SpriteName(), hasSnow ? plain + "_snow" : plain);
         EXPECT_TRUE(object.spriteObject->Frame()->page) << plain << " is in no atlas";
     }
