@@ -10,6 +10,7 @@
 
 #include "data/player.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/drawing/renderer.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
@@ -29,6 +30,8 @@ struct Options {
     bool all = false;
     bool campaign = false;
     bool tutorials = false;
+    bool printPresses = false;
+    int lastLevel = Player::MAX_LEVEL;
     int leastStars = 0;
     float monkeySeconds = 0;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -140,6 +143,12 @@ bool PlayLevels(const Options& options) {
 bool PlayFromTheStart(const Options& options) {
     Game game(options);
     StartGame({});
+    if (options.printPresses) {
+        game.pointer.onPress = [&options](Vec2 place) {
+            Print(fmt::format("press {} {:.2f} {:.0f} {:.0f}", GetScenes().ActiveScene(), Time(), place.x,
+                              static_cast<float>(options.screen[1]) - place.y));
+        };
+    }
     if (!options.campaign)
         return ReportMonkey("the front end",
                             RunMonkey(game.pointer, options.monkeySeconds, options.style.seed));
@@ -148,12 +157,12 @@ bool PlayFromTheStart(const Options& options) {
     const auto report = [&](int level, const LevelResult& result) {
         allPassed &= Report(level, result, options);
     };
-    const bool isFinished = PlayCampaign(game.pointer, options.style, Player::MAX_LEVEL, report);
+    const bool isFinished = PlayCampaign(game.pointer, options.style, options.lastLevel, report);
     const auto trophies =
         std::ranges::count_if(Player::I().achievements(), [](int flag) { return flag > 0; });
     Print(fmt::format("campaign {} with {} of {} trophies", isFinished ? "finished" : "stuck", trophies,
                       kTrophies));
-    return isFinished && allPassed && trophies == kTrophies;
+    return isFinished && allPassed && (trophies == kTrophies || options.lastLevel < Player::MAX_LEVEL);
 }
 
 }  // namespace
@@ -172,6 +181,9 @@ int main(int argc, char** argv) {
     command.add_option(
         "--monkey", options.monkeySeconds,
         "Press at random for this many seconds: in the levels named, or from the first scene on");
+    command.add_option("--until", options.lastLevel, "End the campaign after this level");
+    command.add_flag("--presses", options.printPresses,
+                     "Print the scene, time and place of the campaign's presses");
     command.add_option("--seed", options.style.seed, "The seed of the game and of the player");
     command.add_option("--detour", options.style.detour,
                        "Spend this many presses on random map objects first");

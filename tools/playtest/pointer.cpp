@@ -36,6 +36,7 @@ bool Pointer::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Pointer::Press(Vec2 screenPosition) {
+    if (onPress) onPress(screenPosition);
     platform.Click(screenPosition);
     ++presses;
     Wait(kSecondsPerPress);

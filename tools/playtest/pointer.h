@@ -43,6 +43,7 @@ public:
 
     /// Called after every frame.
     std::function<void()> onFrame;
+    std::function<void(Vec2 screenPosition)> onPress;
 
 private:
     void RunFrame();

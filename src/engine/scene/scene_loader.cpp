@@ -51,6 +51,7 @@ void SceneLoader::ChangeSceneIfDue() {
     assets.FinishPreload();
 
     activeScene = name;
+    LogDebug("Scene {} begins", name);
     world.Build(world.SceneRoot(), [&] { scenes.at(name).build(world.SceneRoot()); });
 }
 
