@@ -6,12 +6,14 @@
 #include "engine/core/time.h"
 #include "engine/input/tap_item.h"
 #include "framework/app_timer.h"
+#include "level_ui/hud/timer_panel.h"
 #include "level_ui/hud/ui_boost_item.h"
 #include "objects/buildings/house.h"
 #include "objects/buildings/production_building.h"
 #include "objects/darkness/bonfire_clouds.h"
 #include "objects/enemies/chest.h"
 #include "objects/enemies/raider.h"
+#include "playtest/tutorial_follower.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/game_logic_manager.h"
 #include "simulation/level_data_manager.h"
@@ -69,7 +71,7 @@ float Progress() {
 /// Watches one level from inside its scene, as the interface does.
 struct Stopwatch : Trackable {
     void Tick() {
-        if (!isWon && !BoostsManager::I().IsWorking(BoostType::FreezeTime))
+        if (!isWon && !TimerPanel::I().PauseTimer && !BoostsManager::I().IsWorking(BoostType::FreezeTime))
             seconds += AppTimer::I().gameDTime();
     }
 
@@ -97,12 +99,14 @@ LevelResult LevelPlayer::Play() {
     pointer.onFrame = [&watch] { watch.Tick(); };
     Report("start");
 
+    TutorialFollower tutorial(pointer, style.onMilestone);
     const int pressesBefore = pointer.Presses();
     const double start = lastPlannedPress = Time();
     double lastProgressTime = start;
     float progress = 0;
     while (!watch.isWon && Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
            Time() - start < kLongestLevel) {
+        if (tutorial.TakeTurn()) continue;
         const bool isOnDetour = pointer.Presses() - pressesBefore < style.detour;
         if (!isOnDetour || !PressAtRandom(false)) TakeTurn();
 
@@ -118,7 +122,8 @@ LevelResult LevelPlayer::Play() {
             .seconds = static_cast<float>(watch.seconds),
             .stars = Player::I().currStarsAmount,
             .presses = pointer.Presses() - pressesBefore,
-            .waitingFor = watch.isWon ? "" : DescribeWait()};
+            .waitingFor = watch.isWon ? "" : DescribeWait(),
+            .missedStep = tutorial.MissedStep()};
 }
 
 void LevelPlayer::TakeTurn() {

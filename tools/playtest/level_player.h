@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -19,7 +20,7 @@ struct PlayStyle {
     /// It never plans: each press goes to a random object that it can pay for.
     bool isAimless = false;
 
-    /// Called with "start", "middle" and "end".
+    /// Called with "start", "middle" and "end", and with "step_00" and so on for a tutorial's steps.
     std::function<void(const std::string&)> onMilestone;
 };
 
@@ -29,6 +30,7 @@ struct LevelResult {
     int stars = 0;
     int presses = 0;
     std::string waitingFor;  ///< When it is not won.
+    std::optional<std::string> missedStep;  ///< Of the level's tutorial.
 };
 
 /// Plays the level that is loading or loaded, from its start window until its tasks are done. It reads the

@@ -85,7 +85,8 @@ bool Report(int level, const LevelResult& result, const Options& options) {
     } else {
         Print(fmt::format("level {:02} stuck, waiting for {}", level, result.waitingFor));
     }
-    return result.isWon && result.stars >= options.leastStars;
+    if (result.missedStep) Print(fmt::format("level {:02} never showed {}", level, *result.missedStep));
+    return result.isWon && !result.missedStep && result.stars >= options.leastStars;
 }
 
 bool ReportMonkey(const std::string& place, const std::optional<std::string>& fault) {

@@ -14,6 +14,7 @@
 #include "scenes/level/level_interface.h"
 #include "scenes/level/object_templates.h"
 #include "scenes/level/walker_templates.h"
+#include "scenes/tutorials/tutorials.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/boosts_manager.h"
 #include "simulation/game_logic_manager.h"
@@ -90,6 +91,7 @@ void BuildLevelScene(SceneObject& root) {
     AddMap(root);
     AddHints(root);
     AddLevelInterface(root);
+    AddTutorials(root);
 
     // Last, so that everything above has started, and listens, when the level is built.
     root.AddChild("LevelDataManager").Add<LevelDataManager>();

@@ -1,0 +1,44 @@
+#include "scenes/tutorials/tutorials.h"
+
+#include "level_ui/game_gui_manager.h"
+#include "scenes/tutorials/pointers.h"
+#include "scenes/tutorials/valley_scripts.h"
+#include "tutorials/mission_implamentation.h"
+#include "tutorials/tutorials_manager.h"
+
+namespace hearthward {
+namespace {
+
+/// With the tutorial's own depth, the steps lie over the HUD and under the windows.
+constexpr float kManagerDepth = 850;
+
+void AddManager(SceneObject& root, GameGUIManager& gui) {
+    auto& manager = root.AddChild("TutorialsManager", {0, 0, kManagerDepth}).Add<TutorialsManager>();
+    manager.implementationsTemplatesDescriptions = {
+        {1, {"Tutorial01", FirstStepsScript}},
+    };
+    gui.hasTutorial = [manager = Ref(manager)](int level) { return manager && manager->HasImplementationForLevel(level); };
+}
+
+void AddMissionArrows(SceneObject& root, GameGUIManager& gui) {
+    SceneObject& arrows = root.AddChild("MissionArrows");
+    arrows.layer = Layer::Popups;
+    auto& mission = arrows.Add<ZqMissionImplamentation>();
+    mission.parent = arrows;
+    mission.arrowTemplate = {"MissionArrow", [](SceneObject& arrow) {
+                                 // Most task objects are low, so the tip comes down to meet them.
+                                 AddBobbingArrow(arrow.AddChild("Tip", {0, -80, 0}), "mission_arrow");
+                             }};
+    gui.event_missionShown.Add(Bind(&mission, &ZqMissionImplamentation::OpenPanel));
+    gui.event_missionHidden.Add(Bind(&mission, &ZqMissionImplamentation::ClosePanel));
+}
+
+}  // namespace
+
+void AddTutorials(SceneObject& root) {
+    GameGUIManager& gui = *root.GetInChildren<GameGUIManager>();
+    AddManager(root, gui);
+    AddMissionArrows(root, gui);
+}
+
+}  // namespace hearthward

@@ -1,0 +1,127 @@
+#include "tutorials/steps/tutorial_step.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/audio/audio_manager.h"
+#include "engine/drawing/view.h"
+#include "engine/input/tap_item.h"
+#include "engine/scene/scene_object.h"
+#include "objects/base_object.h"
+#include "simulation/objects_manager.h"
+#include "tutorials/steps/tutorial_hint.h"
+#include "tutorials/tutorial_implementation.h"
+
+namespace hearthward {
+namespace {
+
+/// Keeps the speech off the HUD's strips and the screen's edges.
+constexpr Vec2 kMargin{24, 150};
+constexpr Vec2 kPlacesTried{16, 12};
+
+// What covering one square unit is worth, in units of distance from the target.
+constexpr float kCostOfHidingATarget = 100;
+constexpr float kCostOfHidingAThing = 0.012f;
+
+float AreaHidden(const Rect& cover, const std::vector<Rect>& things) {
+    float area = 0;
+    for (const Rect& thing : things) {
+        if (!cover.Overlaps(thing)) continue;
+        const Vec2 size = cover.Intersection(thing).Size();
+        area += size.x * size.y;
+    }
+    return area;
+}
+
+std::vector<Rect> ThingsOnTheMap() {
+    std::vector<Rect> things;
+    for (const BaseObject* object : ObjectsManager::I().ObjectsList()) {
+        if (const auto bounds = InterfaceBoundsOf(object->Object())) things.push_back(*bounds);
+    }
+    return things;
+}
+
+}  // namespace
+
+TutorialStep* TutorialStep::Of(const TutorialImplementation& tutorial) {
+    const SceneObject* step = tutorial.ShownStep();
+    return step ? step->Get<TutorialStep>() : nullptr;
+}
+
+void TutorialStep::OnEnable() {
+    speech->SetActive(false);
+    for (TutorialHint* hint : hints) hint->Follow();
+}
+
+void TutorialStep::Update() {
+    const std::vector<TutorialHint*> open = OpenHints();
+    std::vector<Rect> targets;
+    for (TutorialHint* hint : open) {
+        hint->Follow();
+        if (hint->Area()) targets.push_back(*hint->Area());
+    }
+
+    if (!IsSpeaking()) {
+        if (!okButton && !open.empty() && !IsTargetComing() && std::ranges::none_of(open, &TutorialHint::IsShown))
+            return;
+        speech->SetActive(true);
+        AudioManager::I().PlaySound(AudioClipId::sound_tutorial_appear);
+    } else if (const Rect covered = SpeechAt(speech->localPosition);
+               AreaHidden(covered, targets) == 0 && InterfaceBounds().Contains(covered.min) &&
+               InterfaceBounds().Contains(covered.max)) {
+        return;
+    }
+    speech->localPosition = {BestPlace(targets), speech->localPosition.z};
+}
+
+Vec2 TutorialStep::BestPlace(const std::vector<Rect>& targets) const {
+    const Rect screen = InterfaceBounds();
+    const Rect range{screen.min + kMargin - speechBounds.min, screen.max - kMargin - speechBounds.max};
+    const std::vector<Rect> things = ThingsOnTheMap();
+    const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
+
+    Vec2 best{0, 0};
+    float leastCost = std::numeric_limits<float>::max();
+    for (int row = 0; row <= static_cast<int>(kPlacesTried.y); ++row) {
+        for (int column = 0; column <= static_cast<int>(kPlacesTried.x); ++column) {
+            const Vec2 place = range.At(Vec2(column, row) / kPlacesTried);
+            const float cost = glm::distance(place, focus) +
+                               kCostOfHidingATarget * AreaHidden(SpeechAt(place), targets) +
+                               kCostOfHidingAThing * AreaHidden(SpeechAt(place), things);
+            if (cost >= leastCost) continue;
+            leastCost = cost;
+            best = place;
+        }
+    }
+    return best;
+}
+
+std::vector<TutorialHint*> TutorialStep::OpenHints() const {
+    std::vector<TutorialHint*> open;
+    for (TutorialHint* hint : hints) {
+        if (hint->Object().IsActive()) open.push_back(hint);
+    }
+    return open;
+}
+
+bool TutorialStep::IsSpeaking() const {
+    return speech->IsActiveInHierarchy();
+}
+
+TapItem* TutorialStep::ItemToPress() const {
+    for (const TutorialHint* hint : OpenHints()) {
+        if (hint->IsShown() && hint->button) return hint->Object().Get<TapItem>();
+    }
+    return okButton && okButton->IsLive() ? okButton.Get() : nullptr;
+}
+
+bool TutorialStep::IsTargetComing() const {
+    return std::ranges::count(OpenHints(), Sighting::State::Coming, &TutorialHint::State) > 0;
+}
+
+bool TutorialStep::HasLostItsTargets() const {
+    const std::vector<TutorialHint*> open = OpenHints();
+    return !open.empty() && std::ranges::count(open, Sighting::State::Gone, &TutorialHint::State) == std::ssize(open);
+}
+
+}  // namespace hearthward
