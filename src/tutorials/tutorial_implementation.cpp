@@ -21,7 +21,8 @@ void ClickAllUnderPointer() {
     std::vector<Ref<TapItem>> items;
     for (const Collider* hit : RayCast(GetInput().PointerPosition())) {
         // A click on the ground would take back the selection that the others have just made.
-        if (DrawOrder::Of(hit->Object()).layer != Layer::Backdrop) items.emplace_back(hit->Object().Get<TapItem>());
+        if (DrawOrder::Of(hit->Object()).layer != Layer::Backdrop)
+            items.emplace_back(hit->Object().Get<TapItem>());
     }
     for (TapItem* item : items) {
         if (item) item->SimulateClick();

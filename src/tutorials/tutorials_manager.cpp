@@ -24,13 +24,16 @@ void TutorialsManager::DoAwake() {
 }
 
 void TutorialsManager::OnEnable() {
-    Player::I().event_tutorial_enabled_changed.Add(Bind(this, &TutorialsManager::TutorialEnabledChanged_handler));
+    Player::I().event_tutorial_enabled_changed.Add(
+        Bind(this, &TutorialsManager::TutorialEnabledChanged_handler));
 }
 
 void TutorialsManager::OnDisable() {
-    Player::I().event_tutorial_enabled_changed.Remove(Bind(this, &TutorialsManager::TutorialEnabledChanged_handler));
+    Player::I().event_tutorial_enabled_changed.Remove(
+        Bind(this, &TutorialsManager::TutorialEnabledChanged_handler));
     if (AppTimer::Inited())
-        AppTimer::I().event_GameTimeScaleChanged.Remove(Bind(this, &TutorialsManager::GameTimeScaled_handler));
+        AppTimer::I().event_GameTimeScaleChanged.Remove(
+            Bind(this, &TutorialsManager::GameTimeScaled_handler));
 }
 
 const Template* TutorialsManager::FindTemplate(int level) const {

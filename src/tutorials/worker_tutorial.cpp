@@ -27,7 +27,8 @@ Routine WorkerTutorial::FindHouseAndWorker(HouseChoice choice) {
         }
         co_await NextFrame{};
     }
-    if (!cachedHouse->workers.empty()) cachedWorker = dynamic_cast<Worker*>(cachedHouse->workers.front().Get());
+    if (!cachedHouse->workers.empty())
+        cachedWorker = dynamic_cast<Worker*>(cachedHouse->workers.front().Get());
 }
 
 void WorkerTutorial::WatchObstacle(ObjectType type, Callback<> onRemoved) {

@@ -29,7 +29,7 @@ struct LevelResult {
     float seconds = 0;  ///< As the level's clock counts them.
     int stars = 0;
     int presses = 0;
-    std::string waitingFor;  ///< When it is not won.
+    std::string waitingFor;                 ///< When it is not won.
     std::optional<std::string> missedStep;  ///< Of the level's tutorial.
 };
 

@@ -22,12 +22,13 @@ bool TutorialFollower::TakeTurn() {
     }
 
     const TutorialStep* step = TutorialStep::Of(*tutorial);
-    if (const int index = tutorial->StepIndex(); step && step->IsSpeaking() && seenSteps.insert(index).second) {
+    if (const int index = tutorial->StepIndex();
+        step && step->IsSpeaking() && seenSteps.insert(index).second) {
         pointer.Wait(kReadingTime);
         if (onStep) onStep(fmt::format("step_{:02}", index));
         return true;
     }
-    if (step && pointer.Press(step->ItemToPress())) return true;
+    if (step && step->IsSpeaking() && pointer.Press(step->ItemToPress())) return true;
     if (!GameGUIManager::I().uiBlocker->IsActive()) return false;
     pointer.Wait(kGlance);
     return true;

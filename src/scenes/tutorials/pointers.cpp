@@ -17,7 +17,9 @@ constexpr float kSwell = 0.12f;
 
 /// Poses the object again and again, by a share that runs from 0 up to 1 and back.
 void AddBeat(SceneObject& object, void (*pose)(SceneObject&, float share)) {
-    const auto poseAt = [pose](SceneObject& posed, float time) { pose(posed, std::sin(glm::radians(180 * time / kBeat))); };
+    const auto poseAt = [pose](SceneObject& posed, float time) {
+        pose(posed, std::sin(glm::radians(180 * time / kBeat)));
+    };
     object.Add<Animator>("beat").AddMotion("beat", {.length = kBeat, .loop = true, .pose = poseAt});
 }
 
@@ -29,8 +31,9 @@ void AddBobbingArrow(SceneObject& parent, const std::string& sprite) {
 }
 
 void AddPulsingRing(SceneObject& parent) {
-    AddBeat(AddSprite(parent, "tutorial_ring").Object(),
-            [](SceneObject& ring, float share) { ring.localScale = {Vec2(1 + kSwell * share), 1}; });
+    AddBeat(AddSprite(parent, "tutorial_ring").Object(), [](SceneObject& ring, float share) {
+        ring.localScale = {Vec2(1 + kSwell * share), 1};
+    });
 }
 
 }  // namespace hearthward

@@ -74,8 +74,8 @@ void AddOkButton(TutorialStep& step, Callback<> onClick) {
         AudioManager::I().PlaySound(AudioClipId::sound_tutorial_disappear);
         onClick();
     };
-    step.okButton = AddButton(*step.speech, "TutorialOkButton", "tutorial_btn_ok", kOkPlace, Bind(&step, press),
-                              {ButtonColor::Green, kOkSize})
+    step.okButton = AddButton(*step.speech, "TutorialOkButton", "tutorial_btn_ok", kOkPlace,
+                              Bind(&step, press), {ButtonColor::Green, kOkSize})
                         .Object()
                         .Get<TapItem>();
 }

@@ -17,7 +17,9 @@ void AddManager(SceneObject& root, GameGUIManager& gui) {
     manager.implementationsTemplatesDescriptions = {
         {1, {"Tutorial01", FirstStepsScript}},
     };
-    gui.hasTutorial = [manager = Ref(manager)](int level) { return manager && manager->HasImplementationForLevel(level); };
+    gui.hasTutorial = [manager = Ref(manager)](int level) {
+        return manager && manager->HasImplementationForLevel(level);
+    };
 }
 
 void AddMissionArrows(SceneObject& root, GameGUIManager& gui) {

@@ -13,7 +13,7 @@ using Side = TutorialHint::Side;
 
 void FirstStepsScript(SceneObject& root) {
     using T = Zq2TutorialImplementation01;
-    enum { kFood = 101, kRock, kPit, kStone, kQuarry, kBerries };
+    enum { kFood = 101, kRock, kPit, kStone, kQuarry, kBerries, kSecondPit, kThirdPit };
     const auto tryTheWay = [](T* tutorial, TapItem& hint) {
         tutorial->OnFarmOk_Clicked();
         tutorial->ObjButton_Clicked(hint);
@@ -29,7 +29,7 @@ void FirstStepsScript(SceneObject& root) {
     script.Say("tutorial_01_pit").Tap(Thing(kPit), &T::OnPitClick);
     script.Say("tutorial_01_quarry").Tap(PileOf(kQuarry), &T::OnStoneQuarryClickNew);
     script.Say("tutorial_01_berries").Tap(Thing(kBerries), tryTheWay).EvenIfRefused();
-    script.Say("tutorial_01_way").Ok();
+    script.Say("tutorial_01_way").PointAt(Thing(kSecondPit)).PointAt(Thing(kThirdPit)).Ok();
 }
 
 }  // namespace hearthward

@@ -15,7 +15,8 @@ void Zq2TutorialImplementation01::OnQuarryClick(TapItem& item) {
     ObjButton_Clicked(item);
     Hide(_mineApdateHelper);
     if (cachedQuarry && !std::exchange(cachedQuarryEventAssociated, true))
-        cachedQuarry->productCreated_event.Add(Bind(this, &Zq2TutorialImplementation01::AfterQuarryProductCreated));
+        cachedQuarry->productCreated_event.Add(
+            Bind(this, &Zq2TutorialImplementation01::AfterQuarryProductCreated));
     HideCurrent();
 }
 
@@ -36,7 +37,8 @@ bool Zq2TutorialImplementation01::IsEventComing() const {
 void Zq2TutorialImplementation01::StopWaiting() {
     Zq2TutorialImplementation::StopWaiting();
     if (std::exchange(cachedQuarryEventAssociated, false) && cachedQuarry)
-        cachedQuarry->productCreated_event.Remove(Bind(this, &Zq2TutorialImplementation01::AfterQuarryProductCreated));
+        cachedQuarry->productCreated_event.Remove(
+            Bind(this, &Zq2TutorialImplementation01::AfterQuarryProductCreated));
 }
 
 Zq2TutorialImplementation07::Zq2TutorialImplementation07() {
@@ -53,13 +55,15 @@ void Zq2TutorialImplementation07::ApplyStep(int id) {
 
 void Zq2TutorialImplementation07::Handleevent_boostUsed(BoostsManager::BoostType /*type*/) {
     if (curTutorialIndex != kBoostStepOfLevel07) return;
-    BoostsManager::I().event_boostUsed.Remove(Bind(this, &Zq2TutorialImplementation07::Handleevent_boostUsed));
+    BoostsManager::I().event_boostUsed.Remove(
+        Bind(this, &Zq2TutorialImplementation07::Handleevent_boostUsed));
     HideCurrent();
     Next();
 }
 
 void Zq2TutorialImplementation11::Start() {
-    WatchObstacle(ObjectType::Obst_HumanWarrior, Bind(this, &Zq2TutorialImplementation11::OnHumanWarriorRemoved));
+    WatchObstacle(ObjectType::Obst_HumanWarrior,
+                  Bind(this, &Zq2TutorialImplementation11::OnHumanWarriorRemoved));
     StartHouseSearch(HouseChoice::LastOfWorkers);
     Zq2TutorialImplementation::Start();
 }

@@ -48,7 +48,9 @@ class Zq2TutorialImplementation08 final : public Zq2TutorialImplementation {};
 /// Opening the cage ends whichever step shows.
 class Zq2TutorialImplementation11 final : public Zq2TutorialImplementation {
 public:
-    void OnUpgradeClick(TapItem& item) { SendWorker(item, Bind(this, &Zq2TutorialImplementation11::NextOnReturn)); }
+    void OnUpgradeClick(TapItem& item) {
+        SendWorker(item, Bind(this, &Zq2TutorialImplementation11::NextOnReturn));
+    }
 
 private:
     void Start() override;

@@ -73,13 +73,15 @@ void TutorialImplementation02::OnBuildingArea_Clicked(TapItem& item) {
     cachedBuildingArea = FindUnder<BuildingArea>(item);
     HandleButtonAndHide(item);
     if (!cachedBuildingArea) return;
-    cachedBuildingArea->workFinished_event.Add(Bind(this, &TutorialImplementation02::HandleBuildingAreaWorkFinished));
+    cachedBuildingArea->workFinished_event.Add(
+        Bind(this, &TutorialImplementation02::HandleBuildingAreaWorkFinished));
     m_IsNeedToWaitForProduct = true;
 }
 
 void TutorialImplementation02::HandleBuildingAreaWorkFinished() {
     if (cachedBuildingArea)
-        cachedBuildingArea->workFinished_event.Remove(Bind(this, &TutorialImplementation02::HandleBuildingAreaWorkFinished));
+        cachedBuildingArea->workFinished_event.Remove(
+            Bind(this, &TutorialImplementation02::HandleBuildingAreaWorkFinished));
     StopAwaitingWorker();
     cachedProductionBuilding = Find<ProductionBuilding>();
     if (cachedProductionBuilding)
@@ -98,11 +100,15 @@ void TutorialImplementation02::ShowNextWhenFarmCollectedAndWoodProduced() {
 Routine TutorialImplementation02::AwaitWood() {
     while (Player::I().ResourcesHave().wood < kWoodForTheHouse) co_await NextFrame{};
     Next();
-    if (cachedHouse) cachedHouse->workFinished_event.Add(Bind(this, &TutorialImplementation02::HandleHouseWasUpgradedEvent));
+    if (cachedHouse)
+        cachedHouse->workFinished_event.Add(
+            Bind(this, &TutorialImplementation02::HandleHouseWasUpgradedEvent));
 }
 
 void TutorialImplementation02::HandleHouseWasUpgradedEvent() {
-    if (cachedHouse) cachedHouse->workFinished_event.Remove(Bind(this, &TutorialImplementation02::HandleHouseWasUpgradedEvent));
+    if (cachedHouse)
+        cachedHouse->workFinished_event.Remove(
+            Bind(this, &TutorialImplementation02::HandleHouseWasUpgradedEvent));
     NextOnReturn();
 }
 
@@ -115,7 +121,8 @@ void TutorialImplementation02::HandleRes2Clicked(TapItem& item) {
 
 Routine TutorialImplementation02::AwaitCrew() {
     co_await Seconds{kTimeForTheCrewToLeave};
-    while (cachedHouse && cachedHouse->workersAtHomeCount() < std::ssize(cachedHouse->workers)) co_await NextFrame{};
+    while (cachedHouse && cachedHouse->workersAtHomeCount() < std::ssize(cachedHouse->workers))
+        co_await NextFrame{};
     Next();
 }
 
@@ -148,7 +155,8 @@ void TutorialImplementation10::OnHallBtn_clicked(TapItem& item) {
     if (counter++ == 0) return item.Object().SetActive(true);
 
     HideCurrent();
-    if (cachedHall) cachedHall->workFinished_event.Add(Bind(this, &TutorialImplementation10::WorkFinished_handler));
+    if (cachedHall)
+        cachedHall->workFinished_event.Add(Bind(this, &TutorialImplementation10::WorkFinished_handler));
 }
 
 void TutorialImplementation10::WorkFinished_handler() {
@@ -162,7 +170,8 @@ void TutorialImplementation10::OnDisable() {
 }
 
 void TutorialImplementation10::StopAwaitingTrade() {
-    if (cachedHall) cachedHall->workFinished_event.Remove(Bind(this, &TutorialImplementation10::WorkFinished_handler));
+    if (cachedHall)
+        cachedHall->workFinished_event.Remove(Bind(this, &TutorialImplementation10::WorkFinished_handler));
 }
 
 void TutorialImplementation12::OnEnable() {
@@ -188,7 +197,8 @@ void TutorialImplementation12::Launch() {
 }
 
 void TutorialImplementation12::GremlinWasCreated_handler(Gremlin& gremlin) {
-    EnemyManager::I().gremlinWasCreated_event.Remove(Bind(this, &TutorialImplementation12::GremlinWasCreated_handler));
+    EnemyManager::I().gremlinWasCreated_event.Remove(
+        Bind(this, &TutorialImplementation12::GremlinWasCreated_handler));
     GameGUIManager::I().UIBlockerSetActive(true);
     arrow->SetActive(true);
     tip->SetActive(true);

@@ -31,7 +31,8 @@ class ZqTutorialImplementation06 final : public SpeedBoostRules<TutorialImplemen
 /// Opening the cage ends a step, too.
 class ZqTutorialImplementation07 final : public SpringRules<WorkerTutorial> {
     void Start() override {
-        WatchObstacle(ObjectType::Obst_HumanWarrior, Bind(this, &ZqTutorialImplementation07::OnHumanWarriorRemoved));
+        WatchObstacle(ObjectType::Obst_HumanWarrior,
+                      Bind(this, &ZqTutorialImplementation07::OnHumanWarriorRemoved));
         SpringRules::Start();
     }
     void OnHumanWarriorRemoved() { Next(); }

@@ -62,7 +62,8 @@ void TutorialStep::Update() {
     }
 
     if (!IsSpeaking()) {
-        if (!okButton && !open.empty() && !IsTargetComing() && std::ranges::none_of(open, &TutorialHint::IsShown))
+        if (!okButton && !open.empty() && !IsTargetComing() &&
+            std::ranges::none_of(open, &TutorialHint::IsShown))
             return;
         speech->SetActive(true);
         AudioManager::I().PlaySound(AudioClipId::sound_tutorial_appear);
@@ -121,7 +122,8 @@ bool TutorialStep::IsTargetComing() const {
 
 bool TutorialStep::HasLostItsTargets() const {
     const std::vector<TutorialHint*> open = OpenHints();
-    return !open.empty() && std::ranges::count(open, Sighting::State::Gone, &TutorialHint::State) == std::ssize(open);
+    return !open.empty() &&
+           std::ranges::count(open, Sighting::State::Gone, &TutorialHint::State) == std::ssize(open);
 }
 
 }  // namespace hearthward

@@ -19,7 +19,8 @@ bool TakesAnOrder(const BaseObject& object) {
     const GameLogicManager& logic = GameLogicManager::I();
     const ActionType action = logic.GetTapAction(&object);
     return action != ActionType::Act_None && !ActionsQueueManager::I().HasAction(&object) &&
-           Player::I().ResourcesHave().IsEnoughResources(logic.GetResourcesAmountForAction(action, &object)) &&
+           Player::I().ResourcesHave().IsEnoughResources(
+               logic.GetResourcesAmountForAction(action, &object)) &&
            logic.PathExists(action, &object) && !logic.LacksWell(object);
 }
 
@@ -57,7 +58,8 @@ TutorialTarget BoostButton(BoostsManager::BoostType type) {
     return [type] {
         for (const UIBoostItem* button : FindAll<UIBoostItem>()) {
             if (button->boostType != type) continue;
-            return Sighting{BoostsManager::I().boosts.at(type).isReadyToUse() ? Ready : Refusing, &button->Object()};
+            return Sighting{BoostsManager::I().boosts.at(type).isReadyToUse() ? Ready : Refusing,
+                            &button->Object()};
         }
         return Sighting{Absent};
     };

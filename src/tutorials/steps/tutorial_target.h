@@ -10,10 +10,10 @@ namespace hearthward {
 /// What a hint finds when it looks for its target.
 struct Sighting {
     enum class State {
-        Gone,     ///< For good.
-        Absent,   ///< It may turn up.
-        Coming,   ///< It is certain to be there soon.
-        Refusing, ///< It is there, but a tap would start nothing.
+        Gone,      ///< For good.
+        Absent,    ///< It may turn up.
+        Coming,    ///< It is certain to be there soon.
+        Refusing,  ///< It is there, but a tap would start nothing.
         Ready,
     };
 
