@@ -220,9 +220,12 @@ bool LevelPlayer::SendJester(const Survey& survey) {
     }
     if (!HasFreeUnit(ResourceType::Res_Humorist)) return false;
 
+    // An altar comes last, unless it is the only thing that makes gems.
+    const bool hasMine =
+        std::ranges::any_of(survey.sources, [](const Survey::Source& source) { return source.yield.w > 0; });
     std::ranges::stable_sort(producers, {}, [&](const ProductionBuilding* producer) {
-        return producer->IsAltar() ? std::numeric_limits<int>::max()
-                                   : survey.wallet[ToNumber(producer->product_type)];
+        if (producer->IsAltar()) return hasMine ? std::numeric_limits<int>::max() : -1;
+        return survey.wallet[ToNumber(producer->product_type)];
     });
     return std::ranges::any_of(producers, [this](const ProductionBuilding* producer) {
         return GameLogicManager::I().GetTapAction(producer) == Act_Obj_SpeedUpProduction && Tap(producer);
