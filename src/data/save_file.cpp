@@ -27,7 +27,12 @@ bool SaveFile::Write(const GameData& data) {
     if (unreadableFileInPlace && !MoveAside()) {
         return false;
     }
-    const auto failure = ReplaceFile(path, EncodeSave(data));
+
+    // Writing waits for the disk, and play asks for many saves that change nothing.
+    const std::string bytes = EncodeSave(data);
+    if (ReadFile(path) == bytes) return true;
+
+    const auto failure = ReplaceFile(path, bytes);
     if (failure) LogError("Cannot save to {}: {}", path, *failure);
     return !failure;
 }

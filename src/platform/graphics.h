@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 
@@ -15,6 +16,9 @@ struct Vertex {
     Rgba color;
     glm::vec2 uv;
 };
+
+/// The two triangles of a quad whose corners run top left, top right, bottom left, bottom right.
+inline constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
 
 enum class BlendMode {
     Alpha,

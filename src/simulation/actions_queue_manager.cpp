@@ -5,6 +5,7 @@
 
 #include "data/audio/audio_manager.h"
 #include "data/player.h"
+#include "engine/core/log.h"
 #include "objects/buildings/house.h"
 #include "objects/crew/unit.h"
 #include "objects/obstacles/catapult.h"
@@ -103,6 +104,8 @@ void ActionsQueueManager::AddAction(ActionType actType, BaseObject* target, bool
 
     // Nobody would ever come for a job that the action table gives no crew.
     if (CrewSize(cost) <= 0 && !isFreeUpgrade) return;
+
+    LogDebug("Order {} for {}", NameOf(actType), NameOf(target->GetObjectType()));
 
     // A market shows its price when the trade is made.
     Player::I().DecreaseResources(Goods(cost),

@@ -8,6 +8,7 @@ screen tell what came of them.
 import itertools
 import json
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -15,15 +16,27 @@ import sys
 import tempfile
 import time
 import unittest
+from dataclasses import dataclass, field
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1) if len(sys.argv) > 1 else "build/release").resolve()
 WIDTH, HEIGHT = 1280, 800
 PIXELS_PER_UNIT = HEIGHT / 1536
 
-# A real machine may drop frames, so every wait of the playtester's is stretched.
-SLOWDOWN = 1.25
-SETTLE_SECONDS = 2
+SETTLE_SECONDS = 3
+RETRY_SECONDS = 2
+PATIENCE_SECONDS = 90
+
+# What the verbose log says when a click has been taken.
+ECHO = re.compile(r"\[debug\] ((?:Click on|Order) .*)")
+
+
+@dataclass
+class Press:
+    scene: str
+    seconds: float
+    place: list
+    echoes: list = field(default_factory=list)
 
 
 class Display:
@@ -60,9 +73,9 @@ class Game:
         with self.log.open("w") as log:
             self.process = subprocess.Popen(command, env=display.environment, stdout=log, stderr=log, cwd="/")
 
-    def await_scene(self, name, patience=60):
+    def await_scene(self, name):
         """Waits for the next time that the scene begins."""
-        deadline = time.monotonic() + patience
+        deadline = time.monotonic() + PATIENCE_SECONDS
         while time.monotonic() < deadline and self.process.poll() is None:
             scenes = [line.split()[-2] for line in self.log.read_text().splitlines() if line.endswith(" begins")]
             if name in scenes[self.scenes_seen :]:
@@ -71,18 +84,25 @@ class Game:
             time.sleep(0.05)
         raise AssertionError(f"The scene {name} never came. The log:\n{self.log.read_text()[-3000:]}")
 
+    def echoes(self):
+        return ECHO.findall(self.log.read_text())
+
     def stop(self, how=signal.SIGKILL):
         self.process.send_signal(how)
         return self.process.wait(timeout=20)
 
 
 def planned_presses():
-    """For each scene on the way through level 1: its name, and the time and place of each press in it."""
-    command = [BUILD / "playtest", "--campaign", "--until", "1", "--presses"]
-    lines = subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines()
-    presses = [line.split()[1:] for line in lines if line.startswith("press ")]
-    for scene, group in itertools.groupby(presses, key=lambda press: press[0]):
-        yield scene, [(float(seconds), x, y) for _, seconds, x, y in group]
+    """The playtester's presses on the way through level 1, scene by scene."""
+    command = [BUILD / "playtest", "--campaign", "--until", "1", "--presses", "--verbose"]
+    presses = []
+    for line in subprocess.run(command, capture_output=True, text=True, check=True).stdout.splitlines():
+        if line.startswith("press "):
+            _, scene, seconds, *place = line.split()
+            presses.append(Press(scene, float(seconds), place))
+        elif echo := ECHO.search(line):
+            presses[-1].echoes.append(echo[1])
+    return [list(group) for _, group in itertools.groupby(presses, key=lambda press: press.scene)]
 
 
 class InAWindow(unittest.TestCase):
@@ -96,14 +116,24 @@ class InAWindow(unittest.TestCase):
         self.addCleanup(game.stop)
         return game
 
-    def replay(self, game, scene, presses):
-        game.await_scene(scene)
-        time.sleep(SETTLE_SECONDS)
-        last = presses[0][0]
-        for seconds, x, y in presses:
-            time.sleep((seconds - last) * SLOWDOWN)
-            self.display.click(x, y)
-            last = seconds
+    def press(self, game, press):
+        """Clicks until the game answers as it did for the playtester: a busy machine may be behind."""
+        heard = len(game.echoes())
+        for _ in range(PATIENCE_SECONDS // RETRY_SECONDS):
+            self.display.click(*press.place)
+            retry = time.monotonic() + RETRY_SECONDS
+            while time.monotonic() < retry:
+                if set(press.echoes[-1:]) <= set(game.echoes()[heard:]):
+                    return
+                time.sleep(0.05)
+        self.fail(f"Nothing came of {press}. The log:\n{game.log.read_text()[-3000:]}")
+
+    def replay(self, game, presses):
+        game.await_scene(presses[0].scene)
+        for press, following in itertools.pairwise(presses):
+            self.press(game, press)
+            time.sleep(following.seconds - press.seconds)
+        self.press(game, presses[-1])
 
     def stars_of_level_one(self, game):
         """How many pixels under the first spot of the map are a star's gold."""
@@ -116,18 +146,18 @@ class InAWindow(unittest.TestCase):
     def test_a_new_player_wins_level_one_and_keeps_the_stars(self):
         menu, comic, first_map, level = planned_presses()
         game = self.start()
-        self.replay(game, *menu)
-        self.replay(game, *comic)
+        self.replay(game, menu)
+        self.replay(game, comic)
         before = self.stars_of_level_one(game)
-        self.display.click(*first_map[1][0][1:])
-        self.replay(game, *level)
+        self.press(game, *first_map)
+        self.replay(game, level)
         after = self.stars_of_level_one(game)
         self.assertGreater(after, before + 30)
         self.assertEqual(game.stop(signal.SIGTERM), 0)
         self.assertNotIn("[error]", game.log.read_text())
 
         game = self.start()
-        self.replay(game, *menu)
+        self.replay(game, menu)
         self.assertAlmostEqual(self.stars_of_level_one(game), after, delta=10)
         self.assertEqual(game.stop(signal.SIGTERM), 0)
 

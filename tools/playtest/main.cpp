@@ -1,7 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <map>
 #include <numeric>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "platform/headless/headless_platform.h"
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
+#include "playtest/scratch_folder.h"
 #include "scenes/game.h"
 
 namespace hearthward {
@@ -41,24 +41,13 @@ struct Options {
     PlayStyle style;
 };
 
-/// A folder for a save file, gone again at the end.
-struct ScratchFolder {
-    ScratchFolder() { MakeFolder(path); }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    const std::string path =
-        std::filesystem::temp_directory_path() / fmt::format("hearthward-playtest-{}", getpid());
-};
-
 /// One game with no window, and an empty save.
 struct Game {
     explicit Game(const Options& options)
-        : platform(
-              {.dataFolder = options.dataFolder, .persistentFolder = saves.path, .seed = options.style.seed},
-              {options.screen[0], options.screen[1]}) {}
+        : platform({.dataFolder = options.dataFolder,
+                    .persistentFolder = saves.Path(),
+                    .seed = options.style.seed},
+                   {options.screen[0], options.screen[1]}) {}
 
     ScratchFolder saves;
     HeadlessPlatform platform;

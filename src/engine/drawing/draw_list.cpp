@@ -42,12 +42,11 @@ void DrawList::AddQuad(const SpriteFrame* frame, Rect area, Rect part, Color bot
         area = cut;
     }
 
-    static constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
     const std::array<MeshVertex, 4> corners{{{area.At({0, 1}), part.At({0, 1}), top},
                                              {area.max, part.max, top},
                                              {area.min, part.min, bottom},
                                              {area.At({1, 0}), part.At({1, 0}), bottom}}};
-    AddMesh(frame, corners, kIndices);
+    AddMesh(frame, corners, kQuadIndices);
 }
 
 void DrawList::AddMesh(const SpriteFrame* frame, std::span<const MeshVertex> vertices,

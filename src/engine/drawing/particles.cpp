@@ -81,7 +81,6 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    static constexpr std::array kIndices{0, 1, 2, 2, 1, 3};
     static constexpr std::array<Vec2, 4> kCorners{{{0, 1}, {1, 1}, {0, 0}, {1, 0}}};
     if (pictures.frames.empty()) return;
     if (!emitter.followsObject) list.UseWorldSpace();
@@ -99,7 +98,7 @@ void ParticleSystem::Draw(DrawList& list) {
         std::array<MeshVertex, 4> vertices;
         for (std::size_t i = 0; i < 4; ++i)
             vertices[i] = {place(frame.bounds.At(kCorners[i])), kCorners[i], tint};
-        list.AddMesh(&frame, vertices, kIndices);
+        list.AddMesh(&frame, vertices, kQuadIndices);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/drawing/view.h"
 #include "engine/engine.h"
 #include "engine/input/trigger.h"
@@ -64,6 +65,7 @@ void Taps::Apply(const PointerEvent& event) {
         const Ref<TapItem> item = std::exchange(pressed, nullptr);
         const bool isClick = std::exchange(isDown, false);
         if (item && isClick) item->event_up.Raise(*item);
+        if (item && isClick) LogDebug("Click on {}", item->Object().name);
         if (item && isClick) item->event_click.Raise(*item);
         if (item) item->event_release.Raise(*item);
     }

@@ -121,12 +121,9 @@ void AchievementManager::EarnIf(bool isDone, AchievementType type) {
 
 void AchievementManager::EarnAchievement(AchievementType type) {
     if (!IsInThisEdition(type)) return;
-    const std::size_t earnedBefore = earnedList.size();
     Grant(type);
     if (HoldsEveryOtherTrophy()) Grant(AchievementType::AllTrophies);
-
-    // A save waits for the disk, and every cleared obstacle comes through here.
-    if (earnedList.size() > earnedBefore) Player::I().Save();
+    Player::I().Save();
 }
 
 void AchievementManager::Grant(AchievementType type) {

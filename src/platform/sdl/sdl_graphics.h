@@ -29,6 +29,7 @@ private:
 
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     glm::ivec2 screenSize{};
+    bool isSoftware = false;
 };
 
 }  // namespace hearthward

@@ -19,9 +19,6 @@
 namespace hearthward {
 namespace {
 
-/// Seen only in a level that has no painted ground.
-constexpr Color kBareGround = Color::Hex(0x6f9a4b);
-
 Sprite& AddFullPicture(SceneObject& parent, std::string name) {
     auto& picture = parent.AddChild(std::move(name)).Add<Sprite>();
     picture.size = kWidestView;
@@ -116,7 +113,6 @@ SceneObject& AddMist(SceneObject& backdrop) {
 void AddBackdrop(SceneObject& root) {
     SceneObject& backdrop = root.AddChild("Background");
     backdrop.layer = Layer::Backdrop;
-    backdrop.Add<Sprite>(kBareGround, kWidestView);
 
     auto& manager = backdrop.Add<BackgroundManager>();
     manager._backgroundRenderer = AddFullPicture(backdrop, "Ground");

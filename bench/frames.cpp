@@ -1,0 +1,218 @@
+// What the real window costs while the playtester plays. It needs a display; SDL_RENDER_DRIVER picks the
+// renderer, and HEARTHWARD_LEVEL the level (the one with the most objects when it is not set).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+#include <ranges>
+
+#include "data/level_parser.h"
+#include "data/player.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/view.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_loader.h"
+#include "platform/files.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "playtest/level_player.h"
+#include "playtest/scratch_folder.h"
+#include "scenes/game.h"
+
+namespace hearthward {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double ResidentMebibytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+struct Frame {
+    double milliseconds = 0;
+    double ownMilliseconds = 0;  ///< Less the time inside the renderer.
+    double drawCalls = 0;
+};
+
+/// The real window and sound, with the headless platform's clock and input, and a stopwatch on each frame.
+class MeteredPlatform final : public Platform, private Graphics {
+public:
+    explicit MeteredPlatform(const std::string& saveFolder)
+        : real(CreateSdlPlatform({.title = "Hearthward",
+                                  .dataFolder = ProgramFolder() + "/assets",
+                                  .persistentFolder = saveFolder})),
+          input(real->Info()) {}
+
+    const PlatformInfo& Info() const override { return real->Info(); }
+    Graphics& GetGraphics() override { return *this; }
+    Audio& GetAudio() override { return real->GetAudio(); }
+    void SetTargetFrameRate(int) override {}
+    std::vector<InputEvent> PollInput() override { return input.PollInput(); }
+    bool IsVisible() const override { return true; }
+    void SetFullscreen(bool) override {}
+    void SetCursor(const Image*) override {}
+    void KeepScreenAwake() override {}
+    void OpenUrl(const std::string&) override {}
+
+    double WaitForFrame() override {
+        const double seconds = keepsRealTime ? real->WaitForFrame() : input.WaitForFrame();
+        frame = {};
+        frameStart = Clock::now();
+        return seconds;
+    }
+
+    std::unique_ptr<Platform> real;
+    HeadlessPlatform input;
+    std::vector<Frame> frames;
+    bool keepsRealTime = true;
+
+private:
+    void Timed(const auto& call) {
+        const Clock::time_point start = Clock::now();
+        call(real->GetGraphics());
+        frame.ownMilliseconds -= MillisecondsSince(start);
+    }
+
+    glm::ivec2 ScreenSize() const override { return real->GetGraphics().ScreenSize(); }
+    std::unique_ptr<Texture> CreateTexture(const Image& image) override {
+        return real->GetGraphics().CreateTexture(image);
+    }
+    std::unique_ptr<Texture> CreateRenderTarget(glm::ivec2 size) override {
+        return real->GetGraphics().CreateRenderTarget(size);
+    }
+    Image ReadPixels() override { return real->GetGraphics().ReadPixels(); }
+
+    void UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) override {
+        Timed([&](Graphics& graphics) { graphics.UpdateTexture(texture, corner, patch); });
+    }
+
+    void Begin(Texture* target, Rgba clearColor) override {
+        Timed([&](Graphics& graphics) { graphics.Begin(target, clearColor); });
+    }
+
+    void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) override {
+        ++frame.drawCalls;
+        Timed([&](Graphics& graphics) { graphics.Draw(texture, blend, vertices, indices); });
+    }
+
+    void Present() override {
+        Timed([](Graphics& graphics) { graphics.Present(); });
+        frame.milliseconds = MillisecondsSince(frameStart);
+        frame.ownMilliseconds += frame.milliseconds;
+        frames.push_back(frame);
+    }
+
+    Frame frame;
+    Clock::time_point frameStart;
+};
+
+double Mean(const std::vector<Frame>& frames, double Frame::*figure) {
+    const double sum =
+        std::transform_reduce(frames.begin(), frames.end(), 0.0, std::plus(), std::mem_fn(figure));
+    return sum / static_cast<double>(frames.size());
+}
+
+double Worst(const std::vector<Frame>& frames, double Frame::*figure) {
+    return std::ranges::max(frames, {}, figure).*figure;
+}
+
+int LevelToPlay() {
+    if (const char* chosen = std::getenv("HEARTHWARD_LEVEL")) return std::atoi(chosen);
+    return std::ranges::max(std::views::iota(1, Player::MAX_LEVEL + 1), {}, [](int number) {
+        const auto text = ReadFile(GetAssets().DataPath(LevelFilePath(number)));
+        const auto level = text ? ParseLevel(*text, LevelFilePath(number)) : std::nullopt;
+        return level ? level->objects.size() : 0;
+    });
+}
+
+/// One game from its start, through the menu and the loading screen, to the end of a level.
+class Sitting {
+public:
+    explicit Sitting(benchmark::State& state) : figures(state.counters) {}
+
+    void StartUp(Clock::time_point launch) {
+        StartGame({});
+        while (!Find<Sprite>() || !Find<Sprite>()->Frame()) engine.RunFrame();
+        figures["first_picture_ms"] = MillisecondsSince(launch);
+        pointer.WaitUntil([] { return Pointer::FindButton("PlayButton") != nullptr; }, 20);
+        figures["menu_MiB"] = ResidentMebibytes();
+    }
+
+    void LoadLevel(int level) {
+        figures["level"] = level;
+        Player::I().SetTutorialEnabled(false);
+        Player::I().SetCurrentLevel(level);
+        Player::I().SetNextScene("Game_temp");
+        GetScenes().Load("Loader");
+        const Clock::time_point start = Clock::now();
+        while (GetScenes().ActiveScene() != "Game_temp") engine.RunFrame();
+        figures["loading_ms"] = MillisecondsSince(start);
+    }
+
+    void Play() {
+        platform.keepsRealTime = false;
+        LevelPlayer::Begin(pointer);
+        platform.frames.clear();
+        LevelPlayer(pointer, {}).Play();
+        figures["level_MiB"] = ResidentMebibytes();
+        figures["frames"] = static_cast<double>(platform.frames.size());
+        figures["frame_ms"] = Mean(platform.frames, &Frame::milliseconds);
+        figures["frame_worst_ms"] = Worst(platform.frames, &Frame::milliseconds);
+        figures["own_ms"] = Mean(platform.frames, &Frame::ownMilliseconds);
+        figures["own_worst_ms"] = Worst(platform.frames, &Frame::ownMilliseconds);
+        figures["calls"] = Mean(platform.frames, &Frame::drawCalls);
+        figures["calls_worst"] = Worst(platform.frames, &Frame::drawCalls);
+    }
+
+    void CompareWithOnePicture() {
+        const auto build = [](SceneObject& root) {
+            root.AddChild("").Add<Sprite>(GetAssets().LoadPicture("Pictures/loading.webp")).size =
+                kWidestView;
+        };
+        GetScenes().AddScene("OnePicture", {build});
+        GetScenes().Load("OnePicture");
+        pointer.Wait(1);
+        platform.frames.clear();
+        pointer.Wait(10);
+        figures["picture_ms"] = Mean(platform.frames, &Frame::milliseconds);
+        figures["frame_in_pictures"] = figures["frame_ms"] / figures["picture_ms"];
+    }
+
+private:
+    benchmark::UserCounters& figures;
+    ScratchFolder saves;
+    MeteredPlatform platform{saves.Path()};
+    Engine engine{platform};
+    Pointer pointer{engine, platform.input};
+};
+
+void PlayInAWindow(benchmark::State& state) {
+    SetLogLevel(LogLevel::Warning);
+    for ([[maybe_unused]] auto iteration : state) {
+        const Clock::time_point launch = Clock::now();
+        Sitting sitting(state);
+        sitting.StartUp(launch);
+        sitting.LoadLevel(LevelToPlay());
+        sitting.Play();
+        sitting.CompareWithOnePicture();
+    }
+}
+
+BENCHMARK(PlayInAWindow)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace hearthward
