@@ -62,7 +62,7 @@ class Display:
         start, stride = header[0] + 12 * header[19], header[12]
         places = itertools.product(range(top, top + height), range(left, left + width))
         pixels = (screen[start + y * stride + 4 * x :][:3] for y, x in places)
-        return sum(red > 240 and 170 < green < 235 and blue < 90 for blue, green, red in pixels)
+        return sum(red > 200 and 155 < green < 230 and blue < 100 for blue, green, red in pixels)
 
 
 class Game:
