@@ -6,6 +6,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "framework/widgets/sprite_button.h"
+#include "level_ui/game_gui_manager.h"
 #include "scenes/level/sparkles.h"
 #include "scenes/tutorials/pointers.h"
 #include "scenes/ui/kit.h"
@@ -65,6 +66,13 @@ TutorialHint& AddHintButton(TutorialStep& step, TutorialTarget target, Callback<
     hint.button = hint.Object().Add<Collider>(Rect());
     hint.Object().Add<TapItem>().event_click.Add(std::move(onClick));
     return hint;
+}
+
+void BlockAfterHints(TutorialStep& step) {
+    for (const TutorialHint* hint : step.hints) {
+        if (TapItem* item = hint->Object().Get<TapItem>())
+            item->event_click.Add([] { GameGUIManager::I().UIBlockerSetActive(true); });
+    }
 }
 
 void AddOkButton(TutorialStep& step, Callback<> onClick) {

@@ -20,6 +20,7 @@ namespace step_parts {
 TutorialStep& AddStep(SceneObject& tutorial, const std::string& stringId);
 TutorialHint& AddArrow(TutorialStep& step, TutorialTarget target);
 TutorialHint& AddHintButton(TutorialStep& step, TutorialTarget target, Callback<TapItem&> onClick);
+void BlockAfterHints(TutorialStep& step);
 void AddOkButton(TutorialStep& step, Callback<> onClick);
 void AddShownEvent(TutorialStep& step, Callback<> onShown);
 
@@ -73,6 +74,13 @@ public:
     template <class Handler>
     Script& WhenShown(Handler handler) {
         step_parts::AddShownEvent(*step, Call<>(handler));
+        return *this;
+    }
+
+    /// Input stays blocked after this step's hints, although their handler frees it: the player cannot
+    /// forestall the next step.
+    Script& KeepBlocked() {
+        step_parts::BlockAfterHints(*step);
         return *this;
     }
 
