@@ -15,12 +15,9 @@ constexpr float kManagerDepth = 850;
 void AddManager(SceneObject& root, GameGUIManager& gui) {
     auto& manager = root.AddChild("TutorialsManager", {0, 0, kManagerDepth}).Add<TutorialsManager>();
     manager.implementationsTemplatesDescriptions = {
-        {1, {"Tutorial01", FirstStepsScript}},
-        {2, {"Tutorial02", QueueScript}},
-        {3, {"Tutorial03", BuildingScript}},
-        {5, {"Tutorial05", MarketScript}},
-        {6, {"Tutorial06", SpeedBoostScript}},
-        {7, {"Tutorial07", SpringScript}},
+        {1, {"Tutorial01", FirstStepsScript}}, {2, {"Tutorial02", QueueScript}},
+        {3, {"Tutorial03", BuildingScript}},   {5, {"Tutorial05", MarketScript}},
+        {6, {"Tutorial06", SpeedBoostScript}}, {7, {"Tutorial07", SpringScript}},
         {8, {"Tutorial08", JesterScript}},
     };
     gui.hasTutorial = [manager = Ref(manager)](int level) {

@@ -107,7 +107,10 @@ void JesterScript(SceneObject& root) {
     enum { kWood = 101, kStone, kBoulder, kHouse, kMill, kTent };
 
     Script<T> script(root);
-    script.Say("tutorial_08_boulder").Tap(Thing(kBoulder), &T::OnTutorialButton_Clicked).EvenIfRefused().HoldClock();
+    script.Say("tutorial_08_boulder")
+        .Tap(Thing(kBoulder), &T::OnTutorialButton_Clicked)
+        .EvenIfRefused()
+        .HoldClock();
     script.Say("tutorial_08_piles")
         .Tap(Thing(kWood), &T::OnResourceButton_Clicked)
         .Tap(Thing(kStone), &T::OnResourceButton_Clicked)

@@ -15,8 +15,9 @@
 namespace hearthward {
 namespace {
 
-/// Keeps the speech off the HUD's strips and the screen's edges.
-constexpr Vec2 kMargin{24, 150};
+// They keep the speech off the HUD's strips and the screen's edges.
+constexpr Vec2 kLowMargin{24, 184};
+constexpr Vec2 kHighMargin{24, 136};
 constexpr Vec2 kPlacesTried{16, 12};
 
 // What covering one square unit is worth, in units of distance from the target.
@@ -77,7 +78,7 @@ void TutorialStep::Update() {
 
 Vec2 TutorialStep::BestPlace(const std::vector<Rect>& targets) const {
     const Rect screen = InterfaceBounds();
-    const Rect range{screen.min + kMargin - speechBounds.min, screen.max - kMargin - speechBounds.max};
+    const Rect range{screen.min + kLowMargin - speechBounds.min, screen.max - kHighMargin - speechBounds.max};
     const std::vector<Rect> things = ThingsOnTheMap();
     const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
 
