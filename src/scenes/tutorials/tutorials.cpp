@@ -1,6 +1,7 @@
 #include "scenes/tutorials/tutorials.h"
 
 #include "level_ui/game_gui_manager.h"
+#include "scenes/tutorials/journey_scripts.h"
 #include "scenes/tutorials/pointers.h"
 #include "scenes/tutorials/valley_scripts.h"
 #include "tutorials/mission_implamentation.h"
@@ -18,7 +19,11 @@ void AddManager(SceneObject& root, GameGUIManager& gui) {
         {1, {"Tutorial01", FirstStepsScript}}, {2, {"Tutorial02", QueueScript}},
         {3, {"Tutorial03", BuildingScript}},   {5, {"Tutorial05", MarketScript}},
         {6, {"Tutorial06", SpeedBoostScript}}, {7, {"Tutorial07", SpringScript}},
-        {8, {"Tutorial08", JesterScript}},
+        {8, {"Tutorial08", JesterScript}},     {11, {"Tutorial11", WardenScript}},
+        {12, {"Tutorial12", BeastsScript}},    {14, {"Tutorial14", FireScript}},
+        {16, {"Tutorial16", PortalScript}},    {21, {"Tutorial21", SnatcherScript}},
+        {30, {"Tutorial30", FreezeScript}},    {34, {"Tutorial34", RaptorScript}},
+        {38, {"Tutorial38", CatapultScript}},
     };
     gui.hasTutorial = [manager = Ref(manager)](int level) {
         return manager && manager->HasImplementationForLevel(level);
