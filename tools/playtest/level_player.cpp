@@ -99,12 +99,12 @@ LevelResult LevelPlayer::Play() {
     pointer.onFrame = [&watch] { watch.Tick(); };
     Report("start");
 
-    TutorialFollower tutorial(pointer, style.onMilestone);
+    TutorialFollower tutorial(pointer, [this](const std::string& step) { Report(step); });
     const int pressesBefore = pointer.Presses();
     const double start = lastPlannedPress = Time();
     double lastProgressTime = start;
     float progress = 0;
-    while (!watch.isWon && Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
+    while (!watch.isWon && !isStopped && Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
            Time() - start < kLongestLevel) {
         if (tutorial.TakeTurn()) continue;
         const bool isOnDetour = pointer.Presses() - pressesBefore < style.detour;
@@ -232,7 +232,8 @@ bool LevelPlayer::SendJester(const Survey& survey) {
     });
 }
 
-void LevelPlayer::Report(const std::string& milestone) const {
+void LevelPlayer::Report(const std::string& milestone) {
+    isStopped |= milestone == style.stopAt;
     if (style.onMilestone) style.onMilestone(milestone);
 }
 

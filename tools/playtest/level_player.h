@@ -22,6 +22,9 @@ struct PlayStyle {
 
     /// Called with "start", "middle" and "end", and with "step_00" and so on for a tutorial's steps.
     std::function<void(const std::string&)> onMilestone;
+
+    /// It stops playing at this milestone.
+    std::string stopAt;
 };
 
 struct LevelResult {
@@ -54,7 +57,7 @@ private:
     bool SendJester(const Survey& survey);
     bool Tap(const BaseObject* object);
     Survey TakeSurvey();
-    void Report(const std::string& milestone) const;
+    void Report(const std::string& milestone);
     std::string DescribeWait();
 
     Pointer& pointer;
@@ -62,6 +65,7 @@ private:
     std::mt19937 random;
     Planner planner;
     std::set<int> seenObjects;
+    bool isStopped = false;
     double lastPlannedPress = 0;
 };
 

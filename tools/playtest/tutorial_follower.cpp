@@ -25,7 +25,7 @@ bool TutorialFollower::TakeTurn() {
     if (const int index = tutorial->StepIndex();
         step && step->IsSpeaking() && seenSteps.insert(index).second) {
         pointer.Wait(kReadingTime);
-        if (onStep) onStep(fmt::format("step_{:02}", index));
+        onStep(fmt::format("step_{:02}", index));
         return true;
     }
     if (step && step->IsSpeaking() && pointer.Press(step->ItemToPress())) return true;

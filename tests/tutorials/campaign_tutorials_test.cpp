@@ -1,0 +1,104 @@
+#include "data/localization/localization_item.h"
+#include "data/localization/string_table.h"
+#include "data/player.h"
+#include "engine/drawing/text.h"
+#include "engine/input/tap_item.h"
+#include "framework/app_timer.h"
+#include "level_ui/game_gui_manager.h"
+#include "platform/files.h"
+#include "playtest/level_player.h"
+#include "support/level_test.h"
+#include "tutorials/steps/tutorial_hint.h"
+#include "tutorials/steps/tutorial_step.h"
+#include "tutorials/tutorials_manager.h"
+#include "tutorials/zq2_tutorial_implementation.h"
+
+namespace hearthward {
+namespace {
+
+/// Plays the shipped levels that have a tutorial, on the narrowest screen.
+class CampaignTutorial : public LevelTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        platform->GetGraphics().SetScreenSize({1024, 768});
+        tutorials = true;
+        levelNumber = GetParam();
+        Load();
+        ASSERT_TRUE(TutorialsManager::I().Implementation());
+    }
+
+    static Zq2TutorialImplementation& Tutorial() { return *TutorialsManager::I().Implementation(); }
+
+    LevelResult PlayLevel(PlayStyle style = {}) { return LevelPlayer(pointer, std::move(style)).Play(); }
+
+    [[nodiscard]] bool PlayToStep(int index) {
+        PlayLevel({.stopAt = fmt::format("step_{:02}", index)});
+        return TutorialsManager::I().Implementation() && Tutorial().StepIndex() == index;
+    }
+
+    [[nodiscard]] bool Press(std::initializer_list<const char*> buttons) {
+        return std::ranges::all_of(buttons, [this](const char* name) { return pointer.PressButton(name, 3); });
+    }
+
+    Pointer pointer{*engine, *platform};
+};
+
+TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
+    const auto atStep = [this](const std::string& milestone) {
+        if (!milestone.starts_with("step")) return;
+        SCOPED_TRACE(milestone);
+        if (const TutorialStep* step = TutorialStep::Of(Tutorial())) {
+            const Rect speech = step->speech->WorldTransform()(step->speechBounds);
+            for (const TutorialHint* hint : step->hints) {
+                if (!hint->IsShown()) continue;
+                EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(*hint->target().object)));
+            }
+        }
+        const float scale = AppTimer::I().gameTimeScale();
+        EXPECT_TRUE(Press({"PauseButton", "ContinueButton"}));
+        EXPECT_EQ(AppTimer::I().gameTimeScale(), scale);
+    };
+
+    const LevelResult result = PlayLevel({.onMilestone = atStep});
+    EXPECT_TRUE(result.isWon) << result.waitingFor;
+    EXPECT_EQ(result.missedStep, std::nullopt);
+}
+
+TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeWon) {
+    const int steps = Tutorial().StepCount();
+    for (int index = 0; index < steps; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(PlayToStep(index));
+        ASSERT_TRUE(Press({"PauseButton", "RestartButton", "YesButton"}));
+        ASSERT_TRUE(LevelPlayer::Begin(pointer));
+        ASSERT_EQ(Tutorial().StepIndex(), 0);
+
+        ASSERT_TRUE(PlayToStep(index));
+        ASSERT_TRUE(Press({"TutorialButton", "YesButton"}));
+        ASSERT_FALSE(Tutorial().ShownStep());
+        ASSERT_FALSE(GameGUIManager::I().uiBlocker->IsActive());
+        ASSERT_EQ(AppTimer::I().gameTimeScale(), 1);
+        const LevelResult result = PlayLevel();
+        ASSERT_TRUE(result.isWon) << result.waitingFor;
+        Load();
+    }
+}
+
+TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
+    for (const char* language : {"en", "fr", "de", "ru"}) {
+        const StringTable table = LANGTABLE;
+        for (const LocalizationItem* label : Tutorial().Object().GetAllInChildren<LocalizationItem>()) {
+            SCOPED_TRACE(label->StringId() + " in " + language);
+            ASSERT_TRUE(table.contains(label->StringId()));
+            Text& text = *label->Object().Get<Text>();
+            text.SetText(table.at(label->StringId()));
+            EXPECT_TRUE(text.Fits());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial, testing::Values(1, 2, 3, 5, 6, 7, 8), testing::PrintToStringParamName());
+
+}  // namespace
+
+}  // namespace hearthward
