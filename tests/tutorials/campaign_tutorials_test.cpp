@@ -37,7 +37,8 @@ protected:
     }
 
     [[nodiscard]] bool Press(std::initializer_list<const char*> buttons) {
-        return std::ranges::all_of(buttons, [this](const char* name) { return pointer.PressButton(name, 3); });
+        return std::ranges::all_of(buttons,
+                                   [this](const char* name) { return pointer.PressButton(name, 3); });
     }
 
     Pointer pointer{*engine, *platform};
@@ -86,7 +87,8 @@ TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeW
 
 TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
     for (const char* language : {"en", "fr", "de", "ru"}) {
-        const StringTable table = LANGTABLE;
+        const StringTable table = ParseStringTable(
+            ReadFile(fmt::format("{}/Localization_{}/string_table.csv", info.dataFolder, language)).value());
         for (const LocalizationItem* label : Tutorial().Object().GetAllInChildren<LocalizationItem>()) {
             SCOPED_TRACE(label->StringId() + " in " + language);
             ASSERT_TRUE(table.contains(label->StringId()));
@@ -97,7 +99,8 @@ TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial, testing::Values(1, 2, 3, 5, 6, 7, 8), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial, testing::Values(1, 2, 3, 5, 6, 7, 8),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 

@@ -16,9 +16,10 @@ using BoostType = BoostsManager::BoostType;
 template <class T>
 class StandardMember : public TutorialTest {};
 using StandardMembers =
-    testing::Types<ZqTutorialImplementation03, ZqTutorialImplementation05, ZqTutorialImplementation07, ZqTutorialImplementation08,
-                   ZqTutorialImplementation11, ZqTutorialImplementation12, ZqTutorialImplementation14, ZqTutorialImplementation16,
-                   ZqTutorialImplementation21, ZqTutorialImplementation30, ZqTutorialImplementation34, ZqTutorialImplementation38>;
+    testing::Types<ZqTutorialImplementation03, ZqTutorialImplementation05, ZqTutorialImplementation07,
+                   ZqTutorialImplementation08, ZqTutorialImplementation11, ZqTutorialImplementation12,
+                   ZqTutorialImplementation14, ZqTutorialImplementation16, ZqTutorialImplementation21,
+                   ZqTutorialImplementation30, ZqTutorialImplementation34, ZqTutorialImplementation38>;
 TYPED_TEST_SUITE(StandardMember, StandardMembers);
 
 TYPED_TEST(StandardMember, TheSecondHintFreesInputAndTheSecondReturnBringsTheNextStep) {
@@ -138,7 +139,8 @@ TEST_F(OlderFamilies, ThreeOrdersEndAStepAndTakingOneBackAnother) {
 }
 
 TEST_F(OlderFamilies, BuildingASawmillLeadsOnToTheHouse) {
-    const int plot = Thing(Obj_BuildingPlace, ToNumber(Obj_Sawmill01));
+    constexpr int kSawmillPlan = 6;
+    const int plot = Thing(Obj_BuildingPlace, kSawmillPlan);
     const int piles[] = {Pile(), Pile(), Pile()};
     StartWith(20);
     level.start_condition.house01 = 2;
@@ -163,7 +165,8 @@ TEST_F(OlderFamilies, BuildingASawmillLeadsOnToTheHouse) {
 }
 
 TEST_F(OlderFamilies, TheMarketsHintComesBackForTheSecondTap) {
-    const int market = Thing(Obj_Hall, 1000 * ToNumber(ResourceType::Res_Food) + 1, 1000 * ToNumber(ResourceType::Res_Wood) + 2);
+    const int market = Thing(Obj_Hall, 1000 * ToNumber(ResourceType::Res_Food) + 1,
+                             1000 * ToNumber(ResourceType::Res_Wood) + 2);
     level.start_condition.food = 1;
     Begin();
     using T = TutorialImplementation10;
@@ -189,7 +192,7 @@ TEST_F(OlderFamilies, ClearingTheSpringEndsAStep) {
 }
 
 TEST_F(OlderFamilies, TheArrowRidesOnTheFirstGremlinUntilTheTipIsTapped) {
-    PutEnemy(Obj_Gremlin, {Road(3, {-300, 300}), 2, 3}, 4);
+    PutEnemy(kObject_Enemy_Gremlin, {Road(3, {-300, 300}), 2, 3}, 4);
     Begin();
     using T = TutorialImplementation12;
     T& tutorial = Make<T>();
@@ -208,8 +211,8 @@ TEST_F(OlderFamilies, TheArrowRidesOnTheFirstGremlinUntilTheTipIsTapped) {
 
 TEST_F(OlderFamilies, EachClassOfEventManagerStartsARaidersTutorialOnce) {
     Road(3, {-300, 300});
-    PutEnemy(Obj_Gremlin, {1, 2, 3}, 4);
-    PutEnemy(Obj_Claw, {3, 2, 1}, 4);
+    PutEnemy(kObject_Enemy_Gremlin, {1, 2, 3}, 4);
+    PutEnemy(kObject_Enemy_Claw, {3, 2, 1}, 4);
     Begin();
     SceneObject& managers = CreateObject("Managers");
     managers.Add<ZqTutorialEventManager>();

@@ -44,7 +44,8 @@ TEST_F(StepEngine, AStepSwallowsEveryTapOnTheMapButItsHint) {
     const int hinted = Pile();
     const int other = Pile();
     Begin();
-    auto& tutorial = LaunchScript<Plain>([&](auto& script) { script.Say(kText).Tap(targets::Thing(hinted)); });
+    auto& tutorial =
+        LaunchScript<Plain>([&](auto& script) { script.Say(kText).Tap(targets::Thing(hinted)); });
 
     Click(Object(other)->Object());
     EXPECT_EQ(OpenActions(), 0);
@@ -180,7 +181,8 @@ TEST_F(TutorialTest, MissionArrowsStandOverTheMarkedThingsUntilTheLevelBegins) {
 
 Animator& AnimatorWith(std::initializer_list<const char*> states) {
     Animator& animator = CreateObject("Animated").Add<Animator>();
-    for (const char* state : states) animator.AddMotion(state, {.length = 1, .pose = [](SceneObject&, float) {}});
+    for (const char* state : states)
+        animator.AddMotion(state, {.length = 1, .pose = [](SceneObject&, float) {}});
     return animator;
 }
 

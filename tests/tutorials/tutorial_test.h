@@ -39,7 +39,8 @@ protected:
 
     template <class T>
     T& Make(std::function<void(SceneObject&)> build) {
-        T& tutorial = *Instantiate({"Tutorial", std::move(build)}, nullptr, Vec3(0, 0, 950)).template Get<T>();
+        T& tutorial =
+            *Instantiate({"Tutorial", std::move(build)}, nullptr, Vec3(0, 0, 950)).template Get<T>();
         RunFrames(2);
         return tutorial;
     }

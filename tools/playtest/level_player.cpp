@@ -104,7 +104,8 @@ LevelResult LevelPlayer::Play() {
     const double start = lastPlannedPress = Time();
     double lastProgressTime = start;
     float progress = 0;
-    while (!watch.isWon && !isStopped && Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
+    while (!watch.isWon && !isStopped &&
+           Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
            Time() - start < kLongestLevel) {
         if (tutorial.TakeTurn()) continue;
         const bool isOnDetour = pointer.Presses() - pressesBefore < style.detour;
