@@ -13,13 +13,13 @@ using namespace targets;
 
 void WardenScript(SceneObject& root) {
     using T = Zq2TutorialImplementation11;
-    enum { kWood = 101, kStone, kPlot, kGem, kCage, kFern, kShaman };
+    enum { kWood = 101, kStone, kPlot, kGem, kCage, kFern };
 
     Script<T> script(root);
     script.Say("tutorial_11_caged").PointAt(Thing(kCage)).HoldClock().Ok();
     script.Say("tutorial_11_piles").Tap(Thing(kWood)).Tap(Thing(kStone));
     script.Say("tutorial_11_house").Tap(Thing(kPlot), &T::OnUpgradeClick);
-    script.Say("tutorial_11_gem").PointAt(Thing(kShaman)).Tap(Thing(kGem));
+    script.Say("tutorial_11_gem").Tap(Thing(kGem));
     script.Say("tutorial_11_cage").Tap(Thing(kCage));
     script.Say("tutorial_11_fern").Tap(Thing(kFern));
     script.Say("tutorial_11_beds").PointAt(Thing(kPlot)).Ok();
@@ -85,7 +85,7 @@ void FreezeScript(SceneObject& root) {
     script.Say("tutorial_30_freeze")
         .WhenShown([](T* tutorial) { tutorial->ResetBooster(kFreeze); })
         .Tap(BoostButton(kFreeze), &T::OnTutorialButton_Clicked);
-    script.Say("tutorial_30_frozen").PointAt(Hud("TimerPanel")).Ok();
+    script.Say("tutorial_30_frozen").PointAt(BoostButton(kFreeze)).FreeInput().Ok();
 }
 
 void RaptorScript(SceneObject& root) {
