@@ -99,7 +99,8 @@ TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial, testing::Values(1, 2, 3, 5, 6, 7, 8),
+INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial,
+                         testing::Values(1, 2, 3, 5, 6, 7, 8, 11, 12, 14, 16, 21, 30, 34, 38),
                          testing::PrintToStringParamName());
 
 }  // namespace
