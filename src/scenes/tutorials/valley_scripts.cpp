@@ -98,7 +98,7 @@ void SpringScript(SceneObject& root) {
     script.Say("tutorial_07_stone").Tap(Thing(kStone), &T::OnResourceButton_Clicked).HoldClock();
     script.Say("tutorial_07_boost").Tap(BoostButton(kSpeed));
     script.Say("tutorial_07_food").Tap(Thing(kFood), &T::OnResourceButton_Clicked);
-    script.Say("tutorial_07_spring").Tap(Thing(kSpring), &T::OnResourceButton_Clicked);
+    script.Say("tutorial_07_spring").Tap(Thing(kSpring), &T::OnResourceButton_Clicked).KeepBlocked();
     script.Say("tutorial_07_rest").PointAt(Thing(kPlot)).Ok();
 }
 
