@@ -2,6 +2,7 @@
 """Checks the action table and the level files against what the game's rules demand of them."""
 
 import argparse
+import copy
 import json
 import math
 import sys
@@ -22,6 +23,7 @@ HOMES = {"house": "worker", "wardens": "warden", "shaman": "shaman", "jester": "
 TASK_NAMES = {number: name for name, (number, _) in TASKS.items()}
 
 MAX_TASKS = 4
+MAX_PURCHASES = 100  # How far the search for a dead end follows one game before it gives the level up.
 MAX_OVERLAP = 0.15  # The share of the smaller picture's box that two things may have in common.
 MAX_BRIDGE_SLANT = 0.3
 ROAD_CLEARANCE = 45  # Units from a building's middle to any road that is not its own.
@@ -103,6 +105,25 @@ class Thing:
         stands = self.kind.family in (*HOMES, *kinds.PRODUCTS) or (self.name == "altar" and self.first)
         return [] if stands or not self.built.row else [self.built.row] * self.kind.stages
 
+    @property
+    def grade(self):
+        """The grade at which it stands, or is first built."""
+        return int(self.built.name[-1]) if self.built.name[-1].isdigit() else 1
+
+    @property
+    def products(self):
+        """The goods that it makes once it is whole."""
+        if self.name == "altar":
+            return {GOODS[4 - int(digit)] for digit in str(self.second)[5:]}
+        if self.built.family in kinds.PRODUCTS:
+            return {kinds.PRODUCTS[self.built.family]}
+        return {"food"} if self.name in kinds.FARMS else set()
+
+    @property
+    def trade(self):
+        """What a market takes and what it gives."""
+        return [Counter({RESOURCES[code // 1000]: code % 1000}) for code in (self.first, self.second)]
+
 
 class Level:
     def __init__(self, description):
@@ -124,8 +145,12 @@ class Level:
 
     def top_grade(self, thing):
         """The grade to which a building can be raised."""
-        grade = int(thing.built.name[-1]) if thing.built.name[-1].isdigit() else 1
-        return max(grade, self.start.get(kinds.UPGRADE_KEYS.get(thing.built.family), 1))
+        return max(thing.grade, self.start.get(kinds.UPGRADE_KEYS.get(thing.built.family), 1))
+
+    def jobs(self, thing):
+        """Every job that it offers, in order: its own, then its upgrades."""
+        grades = range(thing.grade + 1, self.top_grade(thing) + 1)
+        return thing.rows + [kinds.KINDS[f"{thing.built.family}{grade}"].row for grade in grades]
 
     def box(self, thing):
         """The room that its picture takes when it has grown as far as it may."""
@@ -217,28 +242,104 @@ def _distance_to_road(point, start, end):
 
 
 class Progress:
-    """How far the crew can get if goods are no object: which things get done, and who can reach them."""
+    """A state of play in which all has been done that costs only endless goods. Other goods are counted."""
 
-    def __init__(self, level, table):
+    def __init__(self, level, table, endless=()):
         self.level, self.table = level, table
+        self.endless = set(endless)
+        self.wallet = Counter({good: level.start[good] for good in GOODS})
+        self.history = ()
+        self._has_hired = False
+        self._jobs = {thing: level.jobs(thing) for thing in level.things}
+        self._paid = dict.fromkeys(level.things, 0)
         self.done = {thing for thing in level.things if not thing.rows and thing.kind.stance != kinds.BLOCKER}
         self.done |= {thing for thing in level.things if thing.is_hidden}
-        while True:
-            self._survey()
-            ready = {thing for thing in level.things if thing not in self.done and self._can_finish(thing)}
-            if not ready:
-                break
-            self.done |= ready
+        self._settle()
+
+    @property
+    def key(self):
+        return (*self._paid.values(), *(self.wallet[good] for good in GOODS), self._has_hired)
+
+    def grade(self, thing):
+        """The grade that a building has now, or 0 while it is a plot."""
+        return thing.grade + self._paid[thing] - len(thing.rows)
+
+    def choices(self):
+        """The state after each way of spending the counted goods."""
+        for thing in self.level.things:
+            if (job := self._next_job(thing)) and self._can_pay(job.cost):
+                yield self._after(thing, job.cost)
+        for market in self._open_markets():
+            price = market.trade[0]
+            if self._can_pay(price) and not self.endless.issuperset(price):
+                yield self._after(market, price)
 
     def crew_at(self, node):
         crew = Counter()
         for home, reach in self._reach.items():
-            crew[HOMES[home.built.family]] += self.level.top_grade(home) * (node in reach)
+            crew[HOMES[home.built.family]] += self.grade(home) * (node in reach)
         crew["warden"] = min(crew["warden"], self._wardens)
         return crew
 
     def is_in_dark(self, thing):
         return self._lights is not None and all(math.dist(thing.at, at) > far for at, far in self._lights)
+
+    def _can_pay(self, cost):
+        return all(good in self.endless or self.wallet[good] >= n for good, n in cost.items())
+
+    def _after(self, thing, cost):
+        state = copy.copy(self)
+        state.endless, state.done, state._paid = set(self.endless), set(self.done), dict(self._paid)
+        state.wallet = self.wallet - cost
+        state.history += (thing,)
+        if thing.name == "market":
+            state.wallet += thing.trade[1]
+            state._has_hired |= "warden" in thing.trade[1]
+        else:
+            state._work(thing, self._next_job(thing))
+        state._settle()
+        return state
+
+    def _work(self, thing, job):
+        self._paid[thing] += 1
+        self.wallet = self.wallet + Counter({good: n * job.crew.total() for good, n in job.reward.items()})
+        if self._paid[thing] >= len(thing.rows):
+            self.done.add(thing)
+            if thing.name in ("portal", "cableway"):
+                self.done.update(self.level.beside(thing, thing.name))
+            if thing.name == "hive":
+                self.done.update(bees for bees in self.level.named("bees") if bees.second == thing.second)
+
+    def _settle(self):
+        has_changed = True
+        while has_changed:
+            self._survey()
+            found = self._find_endless() - self.endless
+            self.endless |= found
+            has_changed = bool(found)
+            for thing in self.level.things:
+                if (job := self._next_job(thing)) and self.endless.issuperset(job.cost):
+                    self._work(thing, job)
+                    has_changed = True
+        self.wallet = Counter({good: n for good, n in self.wallet.items() if good not in self.endless})
+
+    def _is_open_to(self, member, thing):
+        return thing in self.done and self.crew_at(thing.node)[member] and not self.is_in_dark(thing)
+
+    def _open_markets(self):
+        return [market for market in self.level.named("market") if self._is_open_to("worker", market)]
+
+    def _find_endless(self):
+        found = set()
+        for thing in self.level.things:
+            if thing.products and self._is_open_to("worker", thing):
+                if thing.name != "altar" or self._is_open_to("jester", thing):
+                    found |= thing.products
+        for market in self._open_markets():
+            price, ware = market.trade
+            if self.endless.issuperset(price):
+                found.update(ware)
+        return found
 
     def _find_lights(self):
         """The place and the radius of every light that has shone, or None in a level that is not dark."""
@@ -260,31 +361,26 @@ class Progress:
         lodged = set().union(*(self._reach[home] for home in homes if home.built.family == "wardens"))
         sources = ["cage", *kinds.BEASTS] if self.done.intersection(level.named("pool")) else ["cage"]
         self._wardens = sum(thing in self.done and thing.node in lodged for thing in level.named(*sources))
-        for market in level.named("market"):
-            if market.second // 1000 == RESOURCES.index("warden") and self.crew_at(market.node)["worker"]:
-                self._wardens = math.inf
+        self._wardens += math.inf if "warden" in self.endless else self._has_hired
 
-    def _can_finish(self, thing):
-        level = self.level
-        if thing.name == "bees":
-            return any(hive in self.done and hive.second == thing.second for hive in level.named("hive"))
-        if thing.name in ("portal", "cableway"):
-            if self.done.intersection(level.beside(thing, thing.name)):
-                return True
-            if thing.name == "cableway" and thing.second:
-                return False
-        if self.is_in_dark(thing):
-            return False
+    def _next_job(self, thing):
+        """The job that a crew could start on it now if it were paid for, or None."""
+        level, jobs, paid = self.level, self._jobs[thing], self._paid[thing]
+        if paid == len(jobs) or (thing in self.done and paid < len(thing.rows)) or self.is_in_dark(thing):
+            return None
+        if thing.name == "cableway" and thing.second:
+            return None
         if thing.name == "fire":
             if not any(w in self.done and self.crew_at(w.node)["warden"] for w in level.named("well")):
-                return False
+                return None
         node = thing.node
         if thing.name in kinds.SIEGE_TARGETS:
             catapults = [catapult for catapult in level.beside(thing, "catapult") if catapult in self.done]
             if not catapults:
-                return False
+                return None
             node = catapults[0].node
-        return bool(thing.rows) and all(not self.table[row].crew - self.crew_at(node) for row in thing.rows)
+        job = self.table[jobs[paid]]
+        return None if job.crew - self.crew_at(node) else job
 
 
 def progress_faults(level, progress):
@@ -329,14 +425,17 @@ def task_faults(level):
         name = TASK_NAMES.get(task["task_type"])
         if not name:
             yield f"task kind {task['task_type']} counts nothing or has no text"
-        elif TASKS[name][1] and (found := _countable(level, TASKS[name][1].split())) < task["task_amount"]:
-            yield f"{name} asks for {task['task_amount']}, but only {found} can count"
+        elif TASKS[name][1]:
+            if (found := _count(level, name, level.things, level.top_grade)) < task["task_amount"]:
+                yield f"{name} asks for {task['task_amount']}, but only {found} can count"
     limits = [level.description["end_condition"][f"end_condition_amount0{stars}"] for stars in (3, 2, 1)]
     if not 0 < limits[0] < limits[1] < limits[2]:
         yield "the star times must rise"
 
 
-def _countable(level, names):
+def _count(level, task, done, grade_of):
+    """How far a task gets when these things are done and the buildings stand at these grades."""
+    names = TASKS[task][1].split()
     if names == ["snatcher"]:
         return sum(enemy["objectType"] == kinds.ROAMERS["snatcher"] for enemy in level.description["enemies"])
     wanted = kinds.KINDS[names[0]]
@@ -346,18 +445,19 @@ def _countable(level, names):
         able = [
             thing
             for thing in family
-            if (thing.name == "plot" or thing.kind.number < wanted.number) and level.top_grade(thing) >= grade
+            if (thing.name == "plot" or thing.kind.number < wanted.number) and grade_of(thing) >= grade
         ]
     else:
         family = level.named(*names)
         able = [thing for thing in family if thing.rows and not thing.is_hidden]
+    able = [thing for thing in able if thing in done]
     if any(thing.marked for thing in family):
         return sum(thing.marked for thing in able)
     return len(able) // 2 if wanted.name == "portal" else len(able)
 
 
 def budget(level, table):
-    """What doing everything once costs, what lies about, and which goods never run out."""
+    """What doing everything once costs, and what lies about."""
     cost, supply = Counter(), Counter({good: level.start[good] for good in GOODS})
     for thing in level.things:
         is_second_of_pair = thing.name in ("portal", "cableway") and any(
@@ -366,38 +466,73 @@ def budget(level, table):
         for row in [] if thing.is_hidden or is_second_of_pair else thing.rows:
             cost += table[row].cost
             supply += Counter({good: n * table[row].crew.total() for good, n in table[row].reward.items()})
-    endless = {kinds.PRODUCTS.get(thing.built.family) for thing in level.things}
-    endless |= {"food" for _ in level.named(*kinds.FARMS)}
-    for altar in level.named("altar"):
-        endless |= {GOODS[4 - int(digit)] for digit in str(altar.second)[5:]}
-    for market in level.named("market") * len(GOODS):
-        if RESOURCES[market.first // 1000] in endless:
-            endless.add(RESOURCES[market.second // 1000])
-    return cost, supply, endless
+    return cost, supply
 
 
-def supply_faults(level, table):
-    cost, supply, endless = budget(level, table)
+def _open_tasks(level, state):
+    """The tasks that endless goods alone do not finish."""
     for task in level.description["level_tasks"]:
-        name = TASK_NAMES.get(task["task_type"], "")
-        good = name.removeprefix("gather_")
-        if good in GOODS and good not in endless and supply[good] < task["task_amount"]:
-            yield f"there is not enough {good} to gather"
+        name = TASK_NAMES[task["task_type"]]
+        if not TASKS[name][1]:
+            is_done = name.removeprefix("gather_") in state.endless
+        elif name == "remove_lizard":
+            is_done = "food" in state.endless and any(state.crew_at(node)["warden"] for node in level.places)
+            is_done = is_done and len(_loose_snatchers(level, state)) >= task["task_amount"]
+        else:
+            is_done = _count(level, name, state.done, state.grade) >= task["task_amount"]
+        if not is_done:
+            yield name
+
+
+def _loose_snatchers(level, state):
+    gone = {thing.id for thing in state.done}
+    return [
+        enemy
+        for enemy in level.description["enemies"]
+        if enemy["objectType"] == kinds.ROAMERS["snatcher"]
+        and gone.issuperset(entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"])
+    ]
+
+
+def dead_end_faults(level, table):
+    """Tries every way of spending what can run out. After each, endless goods must finish the tasks."""
+    safe = set()
+
+    def find_dead_end(state, trail):
+        if state.key in safe or not any(_open_tasks(level, state)):
+            return None
+        may_be_robbed = _loose_snatchers(level, state) and level.named(*set(GOODS) - state.endless)
+        only_trades = state.key in trail or len(trail) > MAX_PURCHASES
+        if may_be_robbed or only_trades:
+            return state
+        is_stuck = True
+        for choice in state.choices():
+            is_stuck = False
+            if found := find_dead_end(choice, trail | {state.key}):
+                return found
+        safe.add(state.key)
+        return state if is_stuck else None
+
+    if state := find_dead_end(Progress(level, table), frozenset()):
+        spent = ", ".join(f"{thing.name} {thing.id}" for thing in state.history) or "nothing"
+        lacking = ", ".join(good for good in GOODS if good not in state.endless)
+        tasks = ", ".join(_open_tasks(level, state))
+        yield f"dead end: after paying for {spent}, there is no source of {lacking} for {tasks}"
 
 
 def level_faults(level, table):
     yield from graph_faults(level)
     yield from layout_faults(level)
-    yield from progress_faults(level, Progress(level, table))
     yield from patrol_faults(level)
-    yield from task_faults(level)
-    yield from supply_faults(level, table)
+    unwinnable = [*progress_faults(level, Progress(level, table, endless=GOODS)), *task_faults(level)]
+    yield from unwinnable or dead_end_faults(level, table)
 
 
 def _budget_line(level, table):
-    cost, supply, endless = budget(level, table)
+    cost, supply = budget(level, table)
+    endless = Progress(level, table).endless
     goods = (f"{good} {cost[good]}/{supply[good]}{'+' * (good in endless)}" for good in GOODS)
-    return f"{len(level.things)} things; cost of all/at hand (+ is renewable): {', '.join(goods)}"
+    return f"{len(level.things)} things; cost of all/at hand (+ is endless): {', '.join(goods)}"
 
 
 def main():

@@ -6,13 +6,13 @@ from collections import Counter
 
 import check_levels
 from levels.codes import TASKS
-from levels.kinds import KINDS
+from levels.kinds import KINDS, ROAMERS
 
 TABLE = check_levels.read_table(check_levels.ROOT / "assets/Config/config.tsv")
 
 
-def faults(road, task="gather_food", spacing=250):
-    """The faults of a level that is one straight road of things, each written as name[:first[:second]]."""
+def level(road, task="gather_food", spacing=250, **wallet):
+    """A level that is one straight road of things, each written as name[:first[:second]]."""
     points, objects = [], []
     for node, word in enumerate(road.split()):
         name, first, second, *_ = [*word.split(":"), 0, 0]
@@ -22,7 +22,7 @@ def faults(road, task="gather_food", spacing=250):
         objects.append({"id": node, "type": KINDS[name].number, "object_pointId": node, **place, **integers})
         objects[-1]["pos_y"] = 62 * (KINDS[name].stance == "building")
     description = {
-        "start_condition": {"food": 9, "wood": 0, "stone": 0, "gem": 0},
+        "start_condition": {"food": 0, "wood": 0, "stone": 0, "gem": 0, **wallet},
         "end_condition": {f"end_condition_amount0{stars}": 400 - 100 * stars for stars in (1, 2, 3)},
         "level_tasks": [{"task_type": TASKS[task][0], "task_amount": 1}],
         "path_points": points,
@@ -30,7 +30,13 @@ def faults(road, task="gather_food", spacing=250):
         "objects": objects,
         "enemies": [],
     }
-    return "\n".join(check_levels.level_faults(check_levels.Level(description), TABLE))
+    return check_levels.Level(description)
+
+
+def faults(*args, **options):
+    """All but the dead ends, which a bare road is full of."""
+    found = check_levels.level_faults(level(*args, **options), TABLE)
+    return "\n".join(fault for fault in found if not fault.startswith("dead end:"))
 
 
 class CheckerTest(unittest.TestCase):
@@ -43,12 +49,42 @@ class CheckerTest(unittest.TestCase):
             ("shaman cage wardens1 fire well", "shaman cage wardens1 well fire", "fire 3"),
             ("shaman portal food portal", "shaman portal portal", "partner"),
             ("house2 cableway:2:1 cableway:2:0", "house2 cableway:2:0 cableway:2:1", "cableway 1"),
-            ("house1 bonfire:2 food food", "house1 food bonfire:2 food", "food 3 at -120,0 stays in the dark"),
+            ("house1 bonfire:2 food food", "house1 food bonfire:2 food", "3 at -120,0 stays in the dark"),
         ]
         for broken, mended, fault in cases:
             with self.subTest(broken):
                 self.assertIn(fault, faults(broken))
                 self.assertEqual("", faults(mended))
+
+    def test_finds_a_way_to_run_dry(self):
+        food_for_wood, wood_for_gems = "market:2:1002", "market:1001:3001"
+        cases = [
+            # The only food goes on the wrong obstacle, unless there is none or enough for both.
+            ("mill1 log1 house1 rock1", "gather_food", {"food": 1}, "paying for rock1"),
+            ("mill1 log1 house1", "gather_food", {"food": 1}, None),
+            ("mill1 log1 house1 rock1", "gather_food", {"food": 2}, None),
+            # An upgrade, one stage of a bridge and a market are all ways to waste the price of the mill.
+            ("plot:1 house1", "gather_food", {"wood": 4, "stone": 2}, None),
+            ("plot:1 house1", "gather_food", {"wood": 4, "stone": 2, "house01": 2}, "paying for house1"),
+            ("plot:1 house1 bridge2", "gather_food", {"food": 1, "wood": 6, "stone": 1}, "for bridge2"),
+            (f"plot:1 house1 {wood_for_gems}", "gather_food", {"wood": 40}, "paying for market"),
+            # Endless food buys endless wood, but not from behind a job that costs wood.
+            (f"mill1 house1 {food_for_wood} swamp1", "remove_swamp", {}, None),
+            (f"mill1 house1 swamp1 {food_for_wood}", "gather_wood", {}, "no source of wood"),
+            # A second worker has to be paid for too.
+            ("mill1 house1 rock3", "remove_stone", {"house01": 2}, "for remove_stone"),
+        ]
+        for road, task, start, fault in cases:
+            with self.subTest(road=road, start=start):
+                found = "".join(check_levels.level_faults(level(road, task, **start), TABLE))
+                self.assertIn(fault, found) if fault else self.assertEqual("", found)
+
+    def test_does_not_rely_on_a_pile_that_a_snatcher_may_take(self):
+        robbed = level("mill1 log1 house1 food")
+        self.assertEqual([], list(check_levels.dead_end_faults(robbed, TABLE)))
+        snatcher = {"objectType": ROAMERS["snatcher"], "conditions": {"objectsToRemove": []}}
+        robbed.description["enemies"].append(snatcher)
+        self.assertIn("no source of food", next(check_levels.dead_end_faults(robbed, TABLE)))
 
     def test_counts_only_what_counts_toward_a_task(self):
         self.assertIn("only 0 can count", faults("house1 trunk", "remove_wood"))
