@@ -20,7 +20,8 @@ bool ScheduleHelper::Plan::IsBroken() const {
 }
 
 bool ScheduleHelper::Plan::IsReady() const {
-    return condition ? condition() : Now(useAppTimer) >= deadline;
+    // Through a copy, since the condition may move this plan by adding another.
+    return condition ? Condition(condition)() : Now(useAppTimer) >= deadline;
 }
 
 void ScheduleHelper::ScheduleAction(Callback<> act, float timeout, bool useAppTimer) {
@@ -53,14 +54,14 @@ void ScheduleHelper::Update() {
         if (act) RemoveActionNow(act);
     }
 
-    // By index, because an action may add plans or clear the list.
+    // By index, because an action or a condition may add plans or clear the list.
     for (std::ptrdiff_t index = 0; index < std::ssize(mTaskList);) {
-        const auto plan = mTaskList.begin() + index;
-        if (plan->IsBroken()) {
-            mTaskList.erase(plan);
-        } else if (plan->IsReady()) {
-            const Callback<> action = std::move(plan->action);
-            mTaskList.erase(plan);
+        const Plan& plan = mTaskList[index];
+        if (plan.IsBroken()) {
+            mTaskList.erase(mTaskList.begin() + index);
+        } else if (plan.IsReady() && index < std::ssize(mTaskList)) {
+            const Callback<> action = std::move(mTaskList[index].action);
+            mTaskList.erase(mTaskList.begin() + index);
             action();
         } else {
             ++index;

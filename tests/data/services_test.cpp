@@ -7,9 +7,11 @@
 #include "data/project_settings.h"
 #include "data/widgets/screen_shooter.h"
 #include "data/widgets/settings_labels.h"
+#include "engine/drawing/renderer.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
 #include "platform/files.h"
+#include "platform/image.h"
 #include "support/engine_test.h"
 
 namespace hearthward {
@@ -102,6 +104,22 @@ TEST_P(ServicesTest, TextsComeFromTheLanguageAndOnlyADesktopFallsBack) {
     EXPECT_EQ(LocalizationManager::GetLocalizedString("play"), info.IsPhone() ? "play" : "Play");
 }
 
+TEST_P(ServicesTest, CaptionsBreakTheirLinesAndTheCopyrightComesFromTheSettings) {
+    WriteData("Localization_de/string_table.csv", "page,Eins\\nZwei");
+    WriteData("settings.txt", "copyright = Ours");
+    LocalizationManager::Init();
+    ProjectSettings::Init();
+    RunFrames(2);
+
+    auto& caption = CreateObject("ZqText").Add<Text>(TextStyle{});
+    CreateObject("Comic").Add<ZqLocalizationItem>().SetText("page");
+    auto& copyright = CreateObject("Copyright").Add<Text>(TextStyle{});
+    copyright.Object().Add<CopyrightText>();
+    RunFrames();
+    EXPECT_EQ(caption.GetText(), "Eins\nZwei");
+    EXPECT_EQ(copyright.GetText(), "Ours");
+}
+
 TEST_P(ServicesTest, TheEditionPicksTheLogoAndHidesWhatItLacks) {
     for (const bool isStandard : {true, false}) {
         Restart();
@@ -121,21 +139,25 @@ TEST_P(ServicesTest, TheEditionPicksTheLogoAndHidesWhatItLacks) {
 
 using ScreenShooterTest = EngineTest;
 
-TEST_F(ScreenShooterTest, TwoQuickPressesMakeOnePictureAndBringTheInterfaceBack) {
-    SceneObject& hud = CreateObject("Hud");
-    CreateObject("Shooter").Add<ScreenShooter>()._userInterface = {hud};
+TEST_F(ScreenShooterTest, TwoQuickPressesMakeOnePictureWithoutTheInterfaceWhichRunsOn) {
+    auto& hud = CreateObject("Hud").Add<Sprite>(kWhite, Vec2(400));
+    bool hasRunOn = false;
+    hud.Invoke([&] { hasRunOn = true; }, 0.2f);
+    CreateObject("Shooter").Add<ScreenShooter>()._userInterface = {hud.Object()};
     for (int press = 0; press < 2; ++press) {
         platform->Inject(KeyEvent{Key::S});
         RunFrames(2);
     }
-    EXPECT_FALSE(hud.IsActive());
     RunSeconds(1);
-    EXPECT_TRUE(hud.IsActive());
+    EXPECT_TRUE(hasRunOn);
+
+    const std::vector<std::string> files = ListFiles(info.persistentFolder + "/Screenshots", ".png");
+    ASSERT_THAT(files, testing::ElementsAre(testing::HasSubstr("/level1_")));
     EXPECT_EQ(TakeLogged("Saved "), 1);
-    EXPECT_THAT(ListFiles(info.persistentFolder + "/Screenshots", ".png"),
-                testing::ElementsAre(testing::HasSubstr("/level1_")));
+    constexpr std::size_t kCentre = 400 * 1280 + 640;
+    EXPECT_EQ(DecodeImage(ReadFile(files[0]).value()).value().pixels[kCentre].r, 0);
+    EXPECT_EQ(GetRenderer().Capture().pixels[kCentre].r, 255);
 }
 
 }  // namespace
-
 }  // namespace hearthward

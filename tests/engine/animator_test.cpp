@@ -30,6 +30,14 @@ TEST_F(Animation, ALoopRaisesItsEventEachRoundAtTheAnimatorsSpeed) {
     EXPECT_EQ(endings, 0);
 }
 
+TEST_F(Animation, AHandlerThatStopsTheClipEndsItsEvents) {
+    animator.On("stop", [this] { animator.Stop(); });
+    animator.AddMotion("brief", {.length = 0.01f, .events = {{0, "stop"}, {0.005f, "hit"}}});
+    animator.Play("brief");
+    RunFrames(2);
+    EXPECT_EQ(hits + endings, 0);
+}
+
 TEST_F(Animation, AParkedStateResumesWithoutRepeatingItsEvents) {
     animator.Play("fall");
     RunSeconds(0.7f);

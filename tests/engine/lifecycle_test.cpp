@@ -99,6 +99,17 @@ TEST_F(Lifecycle, AHandlerMayDestroyItsOwnObjectAndItsParent) {
     EXPECT_THAT(TakeDiary(), testing::IsSupersetOf({"sibling destroy", "rash survives the frame"}));
 }
 
+TEST_F(Lifecycle, WhatIsAddedToADestroyedObjectGoesWithIt) {
+    SceneObject& object = CreateObject("gone");
+    DestroyNow(object);
+    const Ref<Diarist> late = object.Add<Diarist>();
+    const Ref<Diarist> later = object.AddChild("child").Add<Diarist>();
+    EXPECT_FALSE(late || later);
+
+    RunFrames();
+    EXPECT_THAT(AllComponents(), IsEmpty());
+}
+
 TEST_F(Lifecycle, FindingSeesActiveObjectsInOrderOfCreation) {
     SceneObject& holder = CreateObject("holder");
     std::vector<SceneObject*> objects{&CreateObject("x"), &CreateObject("x"), &holder.AddChild("x")};

@@ -44,6 +44,17 @@ TEST_F(ScheduleTest, CancellingTakesOneObjectsPlansEvenThoseAddedJustAfter) {
     EXPECT_EQ(other.count, 1);
 }
 
+TEST_F(ScheduleTest, AConditionMayAddPlans) {
+    int runs = 0;
+    const auto addPlans = [&] {
+        for (int i = 0; i < 8; ++i) Schedule::Action([&] { runs += 1; }, 0, false);
+        return true;
+    };
+    Schedule::Action([&] { runs += 100; }, addPlans, 1, false);
+    RunFrames();
+    EXPECT_EQ(runs, 108);
+}
+
 TEST_F(ScheduleTest, ATimeoutOrAClearedListDropsPlansUnrun) {
     int runs = 0;
     bool holds = false;

@@ -61,6 +61,14 @@ TEST_F(WidgetTest, AButtonFollowsThePointerUntilItIsDisabled) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(WidgetTest, ReshapingMovesEachCornerButNeverCollapsesAnAxis) {
+    auto& bar = CreateObject("Bar").Add<FilledSprite>(kWhite, Vec2(100));
+    bar.ReshapeBounds({-10, 80}, {30, -80});
+    const Rect bounds = bar.Object().WorldTransform()(bar.Bounds());
+    EXPECT_EQ(bounds.min, Vec2(-60, -50));
+    EXPECT_EQ(bounds.max, Vec2(80, 50));
+}
+
 TEST_F(WidgetTest, AHalfFilledSpriteIsDrawnInSepiaOnItsLayer) {
     SceneObject& camera = CreateObject("Camera");
     camera.SetActive(false);

@@ -1,8 +1,10 @@
 
+#include "engine/core/random.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "framework/widgets/opacity_adapter.h"
+#include "framework/windows/multi_window_manager.h"
 #include "framework/windows/single_window_manager.h"
 #include "framework/windows/window_custom_clip.h"
 #include "support/engine_test.h"
@@ -117,6 +119,51 @@ TEST_F(WindowTest, HideAllLeavesNothingBehindInAnyMode) {
         EXPECT_TRUE(manager.isContainersEmpty()) << mode;
         EXPECT_FALSE(a.Object().IsActive() || b.Object().IsActive() || manager.shadow->IsActive()) << mode;
     }
+}
+
+TEST_F(WindowTest, NoRunOfRequestsLeavesAWindowStuckOrTheSceneCovered) {
+    const SceneObject& hud = AddButton(CreateObject("Scene").AddChild("H", {0, 0, 1000}));
+    for (int round = 0; round < 120; ++round) {
+        manager.isShowThenHide = round % 3 == 1;
+        manager.isShowHideTogether = round % 3 == 2;
+        manager.isGroupAnimation = round % 2 == 1;
+        for (int request = 0; request < 8; ++request) {
+            zvWindow& window = RandomInt(0, 2) == 0 ? a : b;
+            const bool isAnimated = RandomInt(0, 3) != 0;
+            switch (RandomInt(0, 4)) {
+                case 0: manager.ShowWnd(window, isAnimated); break;
+                case 1: manager.HideWnd(window, isAnimated); break;
+                case 2: manager.ChangeWndTo(window, isAnimated, isAnimated); break;
+                default: manager.HideAll(isAnimated);
+            }
+            RunFrames(RandomInt(0, 2) == 0 ? RandomInt(0, 3) : RandomInt(0, 40));
+        }
+        RunSeconds(3);
+        ASSERT_FALSE(manager.isAnimatePlaying()) << round;
+        for (const zvWindow* window : {&a, &b}) {
+            ASSERT_EQ(window->Object().IsActive(), window->IsShowed()) << round;
+            ASSERT_TRUE(window->IsHidden() || window->Object().IsTappable()) << round;
+        }
+
+        manager.HideAll();
+        RunSeconds(2);
+        Click(hud);
+        ASSERT_EQ(std::exchange(clicks, ""), "H") << round;
+        ASSERT_FALSE(a.Object().IsActive() || b.Object().IsActive() || manager.shadow->IsActive()) << round;
+        manager.ShowWnd(a);
+        ASSERT_EQ(a.Position().z, manager.windowLayer) << round;
+    }
+}
+
+TEST_F(WindowTest, SeveralManagersAreFoundByTheirOwnOrTheirObjectsName) {
+    auto& unnamed = CreateObject("Side").Add<zvWindowManager>();
+    manager.managerName = "Main";
+    Instantiate({"Managers", [&](SceneObject& object) {
+                     object.Add<zvMultiWindowManager>().managers = {manager, unnamed};
+                 }});
+    EXPECT_EQ(zvMultiWindowManager::GetWndManager("Main"), &manager);
+    EXPECT_EQ(zvMultiWindowManager::GetWndManager("Side"), &unnamed);
+    EXPECT_EQ(zvMultiWindowManager::GetWndManager("Cellar"), nullptr);
 }
 
 TEST_F(WindowTest, TheBackdropTurnsRoundForAWindowOpenedAsItFades) {

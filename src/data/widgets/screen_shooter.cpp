@@ -2,6 +2,9 @@
 
 #include <fmt/chrono.h>
 #include <ctime>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "data/player.h"
 #include "engine/core/log.h"
@@ -21,18 +24,19 @@ void ScreenShooter::Update() {
 }
 
 Routine ScreenShooter::Capture() {
-    constexpr float kHiddenSeconds = 0.5f;
-    std::vector<Ref<SceneObject>> hidden = _userInterface;
-    std::erase_if(hidden, [](const SceneObject* object) { return !object || !object->IsActive(); });
-    for (SceneObject* object : hidden) object->SetActive(false);
-
+    constexpr float kSecondsBetweenShots = 0.5f;
     co_await EndOfFrame{};
-    SavePicture();
-    co_await Seconds{kHiddenSeconds};
 
-    for (SceneObject* object : hidden) {
-        if (object) object->SetActive(true);
+    // Moved out of sight rather than switched off, which would end its routines and strand a window in
+    // mid-clip.
+    std::map<SceneObject*, std::optional<Layer>> layers;
+    for (SceneObject* object : _userInterface) {
+        if (object) layers.emplace(object, std::exchange(object->layer, Layer::Offscreen));
     }
+    SavePicture();
+    for (const auto& [object, layer] : layers) object->layer = layer;
+
+    co_await Seconds{kSecondsBetweenShots};
 }
 
 void ScreenShooter::SavePicture() const {

@@ -13,7 +13,7 @@ public:
     /// In the persistent data folder.
     std::string folderPath = "Screenshots";
 
-    /// What is switched off for the shot.
+    /// What the shot leaves out, with all below it that has no layer of its own.
     std::vector<Ref<SceneObject>> _userInterface;
 
 private:

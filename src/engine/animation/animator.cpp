@@ -118,7 +118,7 @@ void Animator::Animate() {
 
     const unsigned play = playCount;
     RaiseEvents(std::exchange(eventsRaisedUpTo, time), time);
-    if (!hasEnded || play != playCount) return;
+    if (!hasEnded || !isPlaying || play != playCount) return;
     isPlaying = false;
     event_finished.Raise(std::string(state));
 }
@@ -137,7 +137,7 @@ void Animator::FollowTransitions() {
 
 void Animator::RaiseEvents(float from, float to) {
     const unsigned play = playCount;
-    for (std::size_t i = 0; play == playCount && i < current.events.size(); ++i) {
+    for (std::size_t i = 0; isPlaying && play == playCount && i < current.events.size(); ++i) {
         float due = current.events[i].time;
         if (current.loop && current.length > 0)
             due += std::floor((to - due) / current.length) * current.length;

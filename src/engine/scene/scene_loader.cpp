@@ -53,6 +53,9 @@ void SceneLoader::ChangeSceneIfDue() {
     activeScene = name;
     LogDebug("Scene {} begins", name);
     world.Build(world.SceneRoot(), [&] { scenes.at(name).build(world.SceneRoot()); });
+
+    // What gave way as it woke, such as a second copy of a manager, neither starts nor is drawn.
+    world.FinishDestruction();
 }
 
 }  // namespace hearthward

@@ -16,12 +16,15 @@ SceneObject::SceneObject(std::string name, SceneObject* parent) : name(std::move
 SceneObject& SceneObject::AddChild(std::string childName, Vec3 position) {
     SceneObject& child = *children.emplace_back(new SceneObject(std::move(childName), this));
     child.localPosition = position;
+    if (IsDestroyed()) child.Expire();
     return child;
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.object = this;
+    // It will be freed with this object, and the world forgets only what has expired.
+    if (IsDestroyed()) attached.Expire();
     GetWorld().Register(attached);
     attached.Refresh();
     return attached;

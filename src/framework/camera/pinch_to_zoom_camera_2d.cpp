@@ -23,6 +23,15 @@ float Clamp(float value, float low, float high) {
     return value < low ? low : std::min(value, high);
 }
 
+/// The size at which the view is exactly as wide as the world.
+float GetMaxCameraSize(const Rect& world) {
+    return world.Size().x / ViewAspect() / 2;
+}
+
+Rect GetCameraBounds(const Camera& camera, Vec2 center) {
+    return Rect::Centered(2 * camera.orthographicSize * Vec2(ViewAspect(), 1), center);
+}
+
 bool IsWindowUp() {
     return zvSingleWindowManager::Inited() && zvSingleWindowManager::GetWndManager().CurrentWindow();
 }
@@ -45,7 +54,7 @@ void PinchToZoomCamera2D::Start() {
     }
     m_WorldBounds = m_BoundingBox->BoundingBox();
     m_CurrentCamera = Object().Get<Camera>();
-    m_MaxCameraSize = Clamp(m_WorldBounds.Size().x / ViewAspect() / 2, m_MinCameraSize, kViewHeight / 2);
+    m_MaxCameraSize = Clamp(GetMaxCameraSize(m_WorldBounds), m_MinCameraSize, kViewHeight / 2);
     m_CurrentCamera->orthographicSize = m_MaxCameraSize;
     Object().SetPosition(m_BoundingBox->Position());
 }
@@ -65,7 +74,7 @@ void PinchToZoomCamera2D::SwipeGesture(const Touch& finger) {
         m_SwipeStartPosition = finger.position;
         m_SwipeTween.Stop();
     } else if (finger.phase == TouchPhase::Moved && !isQuick) {
-        GlideTo(Vec2(Position()) - finger.movement * UnitsPerPixel(), m_Duration, m_Ease);
+        MoveCamera(finger.movement);
     } else if (finger.phase == TouchPhase::Ended && isQuick && glm::length(travel) > m_MinSwipeDistance) {
         m_SwipeTween = GlideTo(-Normalized(travel) * m_WorldBounds.Size(), m_SwipeTime, m_SwipeEase);
     }
@@ -77,6 +86,10 @@ void PinchToZoomCamera2D::PinchGesture(const Touch& firstFinger, const Touch& se
                                        secondFinger.position - secondFinger.movement);
     const float now = glm::distance(firstFinger.position, secondFinger.position);
     ZoomCamera((before - now) * UnitsPerPixel(), m_Duration, {});
+}
+
+void PinchToZoomCamera2D::MoveCamera(Vec2 cameraOffset) {
+    GlideTo(Vec2(Position()) - cameraOffset * UnitsPerPixel(), m_Duration, m_Ease);
 }
 
 void PinchToZoomCamera2D::ZoomCamera(float zoomFactor, float duration, Callback<> onComplete) {
@@ -107,9 +120,9 @@ void PinchToZoomCamera2D::PlaceAt(Vec2 position) {
 }
 
 Vec2 PinchToZoomCamera2D::ClampCameraPosition(Vec2 position) const {
-    const Vec2 halfView = m_CurrentCamera->orthographicSize * Vec2(ViewAspect(), 1);
-    const Vec2 low = m_WorldBounds.min + halfView;
-    const Vec2 high = m_WorldBounds.max - halfView;
+    const Rect view = GetCameraBounds(*m_CurrentCamera, {0, 0});
+    const Vec2 low = m_WorldBounds.min - view.min;
+    const Vec2 high = m_WorldBounds.max - view.max;
     return {Clamp(position.x, low.x, high.x), Clamp(position.y, low.y, high.y)};
 }
 

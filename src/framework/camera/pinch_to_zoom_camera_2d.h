@@ -34,6 +34,7 @@ private:
 
     void SwipeGesture(const Touch& finger);
     void PinchGesture(const Touch& firstFinger, const Touch& secondFinger);
+    void MoveCamera(Vec2 cameraOffset);
     void ZoomCamera(float zoomFactor, float duration, Callback<> onComplete);
     RoutineHandle GlideTo(Vec2 target, float duration, Ease ease);
     void PlaceAt(Vec2 position);

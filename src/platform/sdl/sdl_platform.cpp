@@ -164,6 +164,8 @@ private:
             case SDL_FINGERUP: return TouchOf(TouchPhase::Ended, event.tfinger);
             case SDL_TEXTINPUT: return TypingEvent{event.text.text};
             case SDL_KEYDOWN:
+                // Holding a key erases on, but confirms or takes a picture only once.
+                if (event.key.repeat != 0 && event.key.keysym.sym != SDLK_BACKSPACE) return std::nullopt;
                 if (const auto key = ToKey(event.key.keysym.sym)) return KeyEvent{*key};
                 return std::nullopt;
             default: return std::nullopt;

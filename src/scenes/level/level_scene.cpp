@@ -74,7 +74,6 @@ void AddRules(SceneObject& root) {
     logic.Add<ScheduleHelper>();
 
     root.AddChild("EnemyManager").Add<EnemyManager>();
-    root.AddChild("ScreenShooter").Add<ScreenShooter>()._userInterface = {logic};
 }
 
 void AddHints(SceneObject& root) {
@@ -92,6 +91,7 @@ void BuildLevelScene(SceneObject& root) {
     AddHints(root);
     AddLevelInterface(root);
     AddTutorials(root);
+    root.AddChild("ScreenShooter").Add<ScreenShooter>()._userInterface = {root.FindChild("Interface")};
 
     // Last, so that everything above has started, and listens, when the level is built.
     root.AddChild("LevelDataManager").Add<LevelDataManager>();
