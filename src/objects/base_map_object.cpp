@@ -22,6 +22,7 @@
 #include "simulation/game_logic_manager.h"
 #include "simulation/objects_manager.h"
 #include "simulation/path_point.h"
+#include "simulation/ref_lists.h"
 
 namespace hearthward {
 namespace {
@@ -54,6 +55,12 @@ float FootprintReach(const BaseMapObject& object, Vec2 direction) {
     const float reach = 1 / glm::length(direction / glm::max(radii, 1.0f)) + kGapToPicture;
     return object.Is(GameConsts::IsObst_Bridge | GameConsts::IsWaterlily) ? std::max(reach, kReachOverWater)
                                                                           : reach;
+}
+
+Vec2 CenterOfPoints(const std::vector<Unit*>& crew) {
+    Vec2 sum{0, 0};
+    for (const Unit* unit : crew) sum += Vec2(unit->Position());
+    return sum / static_cast<float>(crew.size());
 }
 
 /// Lifts the upper of two countdowns that would cover each other.
@@ -195,9 +202,7 @@ void BaseMapObject::StopWorkAnimation() {
 }
 
 void BaseMapObject::OnWorkAnimFinished() {
-    for (Unit* unit : workingCrew) {
-        if (unit) unit->needToStopWork = true;
-    }
+    for (Unit* unit : Living(workingCrew)) unit->needToStopWork = true;
     if (workAnimator) workAnimator->event_finished.Remove(Bind(this, &BaseMapObject::OnWorkAnimFinished));
     if (workAnim) workAnim->event_finished.Remove(Bind(this, &BaseMapObject::OnWorkAnimFinished));
 }
@@ -206,10 +211,7 @@ void BaseMapObject::ShowWorkPanel(Unit& worker) {
     const ActionPanelsManager& panels = ActionPanelsManager::I();
     if (!panels.workPanel) return;
 
-    Vec2 middle{0, 0};
-    std::erase(workingCrew, nullptr);
-    for (const Unit* unit : workingCrew)
-        middle += Vec2(unit->Position()) / static_cast<float>(workingCrew.size());
+    const Vec2 middle = CenterOfPoints(Living(workingCrew));
     const Vec2 place =
         glm::clamp(middle + Vec2(panels.PanelOffset() + kCountdownLift), -kCountdownRange, kCountdownRange);
     const Vec3 position(place, panels.panelsContainer ? panels.panelsContainer->Position().z : 0);

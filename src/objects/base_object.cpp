@@ -115,6 +115,7 @@ void BaseObject::GoHumorist() {
 
 void BaseObject::DinosaurDissapirance() {
     if (spriteObject) spriteObject->SetEnabled(false);
+    Schedule::RemoveAction(Bind(this, &BaseObject::DinosaurDissapirance));
 }
 
 }  // namespace hearthward

@@ -52,6 +52,9 @@ public:
     void AddResources(int all = 10, BaseMapObject* obj = nullptr) { AddResources(all, all, all, all, obj); }
     void AddRewardForTrouvaille(BaseMapObject* obj);
 
+    /// No object has a sound of its own for being selected.
+    void CallAudioClipAccordingToObject(const BaseObject* /*obj*/) {}
+
     /// A random index, each as likely as its weight.
     static int Choose(std::span<const float> probs);
 

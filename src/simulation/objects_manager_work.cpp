@@ -129,12 +129,12 @@ void ObjectsManager::Take(BaseMapObject& obj) {
 
     // A pile that is already taken must not be ordered again while it shrinks.
     obj.SetColliderEnabled(false);
-    TweenScale(
-        obj, obj.Object(), {0, 0, 0},
-        {.duration = kPileShrinkTime, .ease = Ease::InOutCubic, .onComplete = Bind(this, [this, pile = &obj] {
-                                                                    Remove(*pile, kRemovalDelay);
-                                                                    MoveWarriors();
-                                                                })});
+    const auto remove = [this, pile = &obj] {
+        Remove(*pile, kRemovalDelay);
+        MoveWarriors();
+    };
+    TweenScale(obj, obj.Object(), {0, 0, 0},
+               {.duration = kPileShrinkTime, .ease = Ease::InOutCubic, .onComplete = Bind(this, remove)});
 }
 
 void ObjectsManager::Clear(BaseMapObject& obj) {
@@ -145,6 +145,9 @@ void ObjectsManager::Clear(BaseMapObject& obj) {
     } else {
         Remove(obj, kRemovalDelay);
     }
+
+    // A kraken's lily bars the way until it is destroyed.
+    if (obj.IsWaterlily() && obj.Check()) MoveWarriors(2 * kRemovalDelay);
 }
 
 void ObjectsManager::Remove(BaseObject& obj, float destroyDelay) {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "framework/lookup.h"
 #include "framework/schedule.h"
+#include "objects/buildings/building_area.h"
 #include "objects/structures/garden_tree.h"
 #include "simulation/game_logic_manager.h"
 
@@ -113,11 +114,6 @@ constexpr Family kMarkedAlike[] = {
     {IsObst_Stone, Obst_Stone01},         {IsObst_Bridge, Obst_Bridge01}, {IsHouse, Obj_House01},
     {IsFiremanHouse, Obj_FiremanHouse01}, {IsMill, Obj_Mill01},           {IsMine, Obj_Mine01},
     {IsSawmill, Obj_Sawmill01},           {IsQuarry, Obj_Quarry01},
-};
-
-constexpr std::pair<int, ObjectType> kPlannedBuildings[] = {
-    {0, Obj_Quarry01},        {1, Obj_Mill01},         {2, Obj_House01},   {3, Obj_Mine01},
-    {4, Obj_HumoristHouse01}, {5, Obj_FiremanHouse01}, {6, Obj_Sawmill01},
 };
 
 // A catapult is not among them: its one job, the repair, is what its task asks for.
@@ -252,7 +248,7 @@ void ZqTaskManager::AddToList(ObjectType objType, int additionalInfo) {
 }
 
 ObjectType ZqTaskManager::GetType(ObjectType objType, int additionalInfo) {
-    if (IsBuildingPlace(objType)) return Lookup(kPlannedBuildings, additionalInfo).value_or(objType);
+    if (IsBuildingPlace(objType)) return BuildingArea::PlannedBuilding(additionalInfo).value_or(objType);
     return Fold(kMarkedAlike, objType);
 }
 

@@ -123,6 +123,13 @@ protected:
         EXPECT_TRUE(object.spriteObject->Frame()->page) << plain << " is in no atlas";
     }
 
+    /// Beasts, cages and giants move, and have no glow.
+    static void ExpectGlow(const BaseObject& object) {
+        if (!object.spriteObject->IsEnabled() || object.IsTroll() || object.IsSleepyhead()) return;
+        const std::string glow = "glow/" + object.spriteObject->SpriteName();
+        EXPECT_TRUE(GetAssets().HasSprite(glow)) << glow;
+    }
+
     void WorkToTheEnd(const Case& each) {
         LayOutVillage();
         level.start_condition.snow = IsSnowy() ? 1 : 0;
@@ -132,6 +139,7 @@ protected:
         for (int job = 0; job < each.jobs; ++job) {
             ASSERT_TRUE(Object(id)) << "gone after " << job << " jobs";
             ExpectSeasonalPicture(*Object(id));
+            ExpectGlow(*Object(id));
             ASSERT_TRUE(Work(id)) << "job " << job;
             RunSeconds(1.5f);
         }

@@ -147,6 +147,25 @@ TEST_F(MapObjects, UpgradeSignFollowsTheWalletAndTheHouseGainsAWorker) {
     EXPECT_FALSE(sign()->IsEnabled());
 }
 
+TEST_F(MapObjects, HouseShowsWhoIsAtHomeAndFallsStillWithItsLastWorkerOut) {
+    const int hut = Put(Obj_House01, site);
+    const int rock = Put(Obst_Stone02, beyond);
+    Play();
+    const auto isLively = [](int id) { return Object(id)->Object().Get<SpriteOverlays>()->work->IsLive(); };
+    const Ref<Sprite> face = Object<House>(hut)->iconUnit.at(0);
+    EXPECT_TRUE(isLively(hut));
+    EXPECT_FALSE(isLively(lodge));
+
+    Tap(rock);
+    RunSeconds(1);
+    EXPECT_FALSE(isLively(hut));
+    EXPECT_FALSE(face->IsEnabled());
+
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_TRUE(isLively(hut));
+    EXPECT_TRUE(face->IsEnabled());
+}
+
 TEST_F(MapObjects, MarketShowsItsOfferFirstAndTradesAtTheSecondTap) {
     const int market = Put(Obj_Hall, site, 2005, 1003);
     const int pile = Put(Res_Food, beyond);

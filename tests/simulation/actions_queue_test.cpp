@@ -145,6 +145,21 @@ TEST_F(ActionQueue, RefusedTapsWarnAndCostNothing) {
     EXPECT_EQ(Wallet(), before);
 }
 
+TEST_F(ActionQueue, ABeastOutOfReachAsksForALodgeOnlyWhereThereIsNone) {
+    Road(3);
+    Put(Obst_Stone01, 1);
+    const int beast = Put(Obst_Enemy_Wolf, 2);
+    for (const bool hasLodge : {false, true}) {
+        if (hasLodge) Put(Obj_FiremanHouse01, 0);
+        Play();
+        Wallet().fireman = 1;
+
+        Tap(beast);
+        EXPECT_FALSE(ActionPanelsManager::I().IsCanShowInfo(*Object<BaseMapObject>(beast)));
+        EXPECT_EQ(ActionPanelsManager::I().noWayPanel->IsActive(), hasLodge);
+    }
+}
+
 TEST_F(ActionQueue, AnOrderOnAGateRepairsItsBrokenCatapultAndCloses) {
     const auto [catapult, gate] = Siege();
     AddTask(TaskType::remove_catapult, 1);

@@ -1,6 +1,7 @@
 #include "data/player.h"
 #include "framework/app_timer.h"
 #include "objects/buildings/farm.h"
+#include "objects/buildings/house.h"
 #include "simulation/boosts_manager.h"
 #include "support/level_test.h"
 
@@ -74,6 +75,20 @@ TEST_F(Boosts, AFreeUpgradeIsInstantAndUsedUpUnlessDisarmed) {
         EXPECT_EQ(Object(house)->GetObjectType(), Obj_House02);
     }
     EXPECT_FALSE(BoostsManager::I().boosts.at(BoostType::FreeUpgrade).isReadyToUse());
+}
+
+TEST_F(Boosts, AWorkerOnHisWayHomeFindsTheHouseThatWasUpgradedMeanwhile) {
+    level.start_condition.house01 = 2;
+    const int pile = Put(Res_Gem, 2);
+    Play();
+    ASSERT_TRUE(UseAtOnce(BoostType::FreeUpgrade));
+    Tap(pile);
+    ASSERT_TRUE(RunUntil([&] { return !Object(pile); }));
+
+    Tap(house);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_GT(Wallet().gem, 0);
+    EXPECT_EQ(Object<House>(house)->freeWorkersCount(), 2);
 }
 
 TEST_F(Boosts, AFarmRepairedForFreeIsLeftUnmarked) {

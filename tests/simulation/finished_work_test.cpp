@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "objects/buildings/house.h"
 #include "objects/buildings/production_building.h"
 #include "objects/crew/fireman.h"
@@ -121,6 +124,27 @@ TEST_F(FinishedWork, AMarketTradesOnce) {
     EXPECT_EQ(Wallet(), (ResourcesAmount{.food = 50, .wood = 53, .stone = 45, .gem = 50, .worker = 1}));
 }
 
+TEST_F(FinishedWork, ATrouvailleIsWorthThreeFiveOrSevenOfOneGoodOrNothing) {
+    Road(1);
+    Play();
+    std::map<int, int> finds;
+    ResourcesAmount total;
+    for (int find = 0; find < 1000; ++find) {
+        Wallet().Clear();
+        GameLogicManager::I().AddRewardForTrouvaille(nullptr);
+        ++finds[std::max({Wallet().food, Wallet().wood, Wallet().stone, Wallet().gem})];
+        total.AddResources(Wallet());
+    }
+    const auto about = [](int count) {
+        return testing::AllOf(testing::Gt(count - 70), testing::Lt(count + 70));
+    };
+    using testing::Pair;
+    EXPECT_THAT(finds, testing::ElementsAre(Pair(0, about(100)), Pair(3, about(500)), Pair(5, about(250)),
+                                            Pair(7, about(150))));
+    EXPECT_GT(std::min({total.food, total.wood, total.stone, total.gem}), 0);
+    EXPECT_FALSE(total.haveWorkers());
+}
+
 TEST_F(FinishedWork, APileCannotBeOrderedAgainWhileItShrinks) {
     Road(2);
     Put(Obj_House02, 0);
@@ -150,6 +174,21 @@ TEST_F(FinishedWork, AFreedWarriorJoinsOneHouseAndOpensAFern) {
     ASSERT_TRUE(Work(fern));
     EXPECT_TRUE(Object<Obstacle>(fern)->IsOpened());
     EXPECT_FALSE(IsBlocked(3));
+}
+
+TEST_F(FinishedWork, AWaitingWarriorWalksHomeOnceAKrakenIsGone) {
+    Road(3);
+    Put(Obj_FiremanHouse01, 0);
+    const int kraken = Put(Obst_Waterlily, 1, 1);
+    Put(Obj_FiremanHouse01, 2);
+    const int cages[] = {PutCage(Node({-500, 350}, {0})), PutCage(Node({-400, -350}, {0}))};
+    Play();
+    for (const int cage : cages) ASSERT_TRUE(Work(cage));
+    RunSeconds(10);
+    ASSERT_EQ(Wallet().fireman, 1);
+
+    ASSERT_TRUE(Work(kraken));
+    EXPECT_TRUE(RunUntil([] { return Wallet().fireman == 2; }));
 }
 
 TEST_F(FinishedWork, WaitingWarriorsWalkHomeOnceTheWayIsCleared) {

@@ -27,10 +27,15 @@ constexpr std::array kPlans{
 
 void BuildingArea::Init(ObjectType objType) {
     BaseMapObject::Init(objType);
-    if (additionalInfo_1 < 0 || additionalInfo_1 >= std::ssize(kPlans)) return;
-    const Plan& plan = kPlans.at(additionalInfo_1);
-    icon->SetSprite(plan.symbol);
-    objToBuild = plan.building;
+    if (const std::optional<ObjectType> building = PlannedBuilding(additionalInfo_1)) {
+        objToBuild = *building;
+        icon->SetSprite(kPlans.at(additionalInfo_1).symbol);
+    }
+}
+
+std::optional<ObjectType> BuildingArea::PlannedBuilding(int additionalInfo) {
+    if (additionalInfo < 0 || additionalInfo >= std::ssize(kPlans)) return std::nullopt;
+    return kPlans.at(additionalInfo).building;
 }
 
 }  // namespace hearthward

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "objects/base_map_object.h"
 
 namespace hearthward {
@@ -8,6 +10,9 @@ namespace hearthward {
 class BuildingArea final : public BaseMapObject {
 public:
     void Init(ObjectType objType) override;
+
+    /// What is built on a plot with that first integer; nothing for a number without a plan.
+    static std::optional<ObjectType> PlannedBuilding(int additionalInfo);
 
     Ref<Sprite> icon;
     ObjectType objToBuild = ObjectType::Obj_House01;

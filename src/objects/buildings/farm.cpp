@@ -10,7 +10,8 @@ namespace hearthward {
 namespace {
 
 /// The sparkles start this long before the crop is ripe.
-constexpr float kEffectLead = 0.5f;
+constexpr float effTimeOff = 0.5f;
+constexpr Vec3 kEffectOffset{0, 0, -20};
 
 }  // namespace
 
@@ -45,9 +46,9 @@ void Farm::Update() {
     if (timeSinceLastProduct >= timeBetweenProduct) {
         productionCompleted = true;
         UpdateSprite();
-    } else if (!growthEffect && timeSinceLastProduct >= timeBetweenProduct - kEffectLead) {
-        growthEffect =
-            EffectManager::I().CreateEffect(EffectType::kEffect_FarmGrow, EffectPosition(), nullptr, true);
+    } else if (!growthEffect && timeSinceLastProduct >= timeBetweenProduct - effTimeOff) {
+        growthEffect = EffectManager::I().CreateEffect(EffectType::kEffect_FarmGrow,
+                                                       Position() + kEffectOffset, nullptr, true);
     }
 }
 

@@ -13,8 +13,8 @@
 namespace hearthward {
 namespace {
 
-constexpr float kMinTimeToToggleLight = 5;
-constexpr float kMaxTimeToToggleLight = 15;
+constexpr float MinTimeToToggleLight = 5;
+constexpr float MaxTimeToToggleLight = 15;
 
 constexpr float kPanelAbove = 310;
 constexpr float kPanelBelow = -170;
@@ -44,13 +44,13 @@ void Hall::ToggleLight(SceneObject* light, bool isEnabled) {
     if (!light) return;
     light->SetActive(isEnabled);
     const auto toggle = [this, light = Ref(light), isEnabled] { ToggleLight(light, !isEnabled); };
-    Schedule::Action(Bind(this, toggle), RandomFloat(kMinTimeToToggleLight, kMaxTimeToToggleLight), true);
+    Schedule::Action(Bind(this, toggle), RandomFloat(MinTimeToToggleLight, MaxTimeToToggleLight), true);
 }
 
 void Hall::ShowInfoPanel() {
     const ResourcesAmount& wallet = Player::I().ResourcesHave();
     lbl_from->color = wallet[type_from] < res_from[type_from] ? notEnoughColor : enoughColor;
-    lbl_to->color = enoughColor;
+    lbl_to->color = wallet[type_to] < res_to[type_to] ? notEnoughColor : enoughColor;
 
     const Vec3 here = Position();
     tradePanel->localPosition.x = std::clamp(here.x, -kPanelRange, kPanelRange) - here.x;

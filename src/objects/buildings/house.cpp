@@ -35,6 +35,7 @@ const Template& UnitTemplate(ResourceType kind) {
 
 void House::Init(ObjectType objType) {
     BaseBuilding::Init(objType);
+    SetAnimation();
     workerType = CrewOf(*this);
     if (IsFiremanHouse()) {
         TakeInFiremen();
@@ -47,7 +48,7 @@ bool House::DeInit(bool destroy, float destroyDelay) {
     if (!IsFiremanHouse()) {
         Player::I().DecreaseResources(WalletShare());
     } else if (destroy) {
-        Player::I().SetFiremanReseved(Player::I().FiremanReseved() - firemansCount);
+        Player::I().SetFiremanReseved(Player::I().FiremanReseved() - _firemansCount);
     } else {
         InitNewWorkers(nullptr);
         return false;
@@ -62,10 +63,11 @@ ResourcesAmount House::WalletShare() const {
 }
 
 int House::UncountedFiremen() const {
-    return IsFiremanHouse() ? std::max(0, static_cast<int>(workers.size()) - firemansCount) : 0;
+    return IsFiremanHouse() ? std::max(0, static_cast<int>(workers.size()) - _firemansCount) : 0;
 }
 
 void House::TakeInFiremen() {
+    if (!GetCountInit()) return;
     Player& player = Player::I();
     const int free = player.ResourcesHave().fireman - player.FiremanReseved();
 
@@ -75,8 +77,8 @@ void House::TakeInFiremen() {
         if (house != this) spokenFor += house->UncountedFiremen();
     }
     const int wanted = std::max(UncountedFiremen(), free - spokenFor);
-    const int taken = std::max(0, std::min({wanted, free, level - firemansCount}));
-    firemansCount += taken;
+    const int taken = std::max(0, std::min({wanted, free, level - _firemansCount}));
+    _firemansCount += taken;
     player.SetFiremanReseved(player.FiremanReseved() + taken);
 }
 
@@ -106,13 +108,16 @@ void House::AddUnit(ResourceType kind) {
 void House::InitWorkers(House* fromHouse) {
     if (fromHouse) Adopt(*fromHouse);
     while (std::ssize(workers) < level) AddUnit(workerType);
+    ShowLife(haveFreeWorkers());
     UpdateUnitIcons();
 }
 
 void House::InitNewWorkers(House* fromHouse) {
     if (fromHouse) Adopt(*fromHouse);
     TakeInFiremen();
-    while (std::ssize(workers) < firemansCount) AddUnit(workerType);
+    while (std::ssize(workers) < _firemansCount) AddUnit(workerType);
+    ShowLife(haveFreeWorkers());
+    GetIcon(_firemansCount);
     UpdateUnitIcons();
 }
 
@@ -123,7 +128,7 @@ void House::AddBrainInHouse() {
 int House::freeWorkersCount() const {
     const auto busy =
         std::ranges::count_if(workers, [](const Unit* unit) { return unit && !unit->IsFree(); });
-    return (IsFiremanHouse() ? firemansCount : level) - static_cast<int>(busy);
+    return (IsFiremanHouse() ? _firemansCount : level) - static_cast<int>(busy);
 }
 
 int House::workersAtHomeCount() const {
@@ -142,25 +147,36 @@ Unit* House::SendWorker(BaseObject* objToWork, ActionType action) {
     unit.currentAction = action;
     unit.isAtHome = false;
     unit.StartRunToWorkObject(*objToWork);
+    if (!haveFreeWorkers()) ShowLife(false);
     UpdateUnitIcons();
     return &unit;
 }
 
 void House::HandleWorkerReturnedHome(Unit* worker) {
     worker->isAtHome = true;
+    ShowLife(true);
     UpdateUnitIcons();
 }
 
 void House::UpdateUnitIcons() {
     const int atHome = workersAtHomeCount();
     for (int i = 0; i < std::ssize(iconUnit); ++i) iconUnit[i]->SetEnabled(i < atHome);
-    for (int i = 0; i < std::ssize(placeIcons); ++i) placeIcons[i]->SetActive(i < firemansCount);
+}
 
-    if (!workAnim) return;
-    if (atHome > 0) {
-        workAnim->Play();
+void House::GetIcon(int fireman) {
+    for (int i = 0; i < std::ssize(placeIcons); ++i) placeIcons[i]->SetActive(i < fireman);
+}
+
+void House::SetAnimation() {
+    anim_workerAtHome = Object().GetInChildren<BuildingAnimation>();
+}
+
+void House::ShowLife(bool isLively) {
+    if (!anim_workerAtHome) return;
+    if (isLively) {
+        anim_workerAtHome->Play();
     } else {
-        workAnim->Stop();
+        anim_workerAtHome->Stop();
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     void HandleWorkerReturnedHome(Unit* worker);
 
-    /// Shows who is at home, by the icons and by the flag and the smoke.
+    /// Shows one face for each unit at home.
     void UpdateUnitIcons();
 
     int workersCount() const { return level; }
@@ -51,13 +51,21 @@ public:
     std::vector<Ref<SceneObject>> placeIcons;
 
 private:
+    void SetAnimation();
+    void ShowLife(bool isLively);
+    void GetIcon(int fireman);
+
+    bool GetCountInit() const { return _firemansCount < level; }
     void TakeInFiremen();
     int UncountedFiremen() const;
     ResourcesAmount WalletShare() const;
     void Adopt(House& fromHouse);
     void AddUnit(ResourceType kind);
 
-    int firemansCount = 0;
+    /// The flag and the smoke, which show that the house has a unit to send.
+    Ref<BuildingAnimation> anim_workerAtHome;
+
+    int _firemansCount = 0;
 };
 
 }  // namespace hearthward

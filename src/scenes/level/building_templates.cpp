@@ -47,10 +47,10 @@ Sprite& AddFace(SceneObject& house, const std::string& name, const std::string& 
 House& AddHouse(SceneObject& object, const std::string& sprite) {
     auto& house = AddMapObject<House>(object, sprite, Stance::BehindNode);
     const auto& overlays = *object.Get<SpriteOverlays>();
-    house.workAnim = object.Add<BuildingAnimation>();
-    house.workAnim->objectsToEnable = {Ref(overlays.work->Object())};
-    house.workAnim->objectsToDisable = {Ref(overlays.rest->Object())};
-    house.workAnim->delayBeforeStop = 0.5f;
+    auto& atHome = object.Add<BuildingAnimation>();
+    atHome.objectsToEnable = {Ref(overlays.work->Object())};
+    atHome.objectsToDisable = {Ref(overlays.rest->Object())};
+    atHome.delayBeforeStop = 0.5f;
     return house;
 }
 

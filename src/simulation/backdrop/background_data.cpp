@@ -12,7 +12,8 @@
 namespace hearthward::BackgroundData {
 namespace {
 
-constexpr std::array kMistyLevels{7, 12, 28, 36, 44, 53, 58};
+/// Those that are painted in the light `mist`.
+constexpr std::array kMistyLevels{6, 9, 14, 22, 28, 37, 38, 44, 55};
 
 bool Exists(const std::string& path) {
     return FileExists(GetAssets().DataPath(path));

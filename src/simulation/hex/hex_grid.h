@@ -30,6 +30,9 @@ public:
 
     void RemoveGrid();
 
+    /// Cells come only from a level file, so there is nothing to build ahead.
+    void BuildGrid() {}
+
     /// Its root carries a `HexCell`.
     Template cellTemplate;
 

@@ -1,5 +1,7 @@
 #include "simulation/hints/objects_highlighter.h"
 
+#include <functional>
+
 #include "engine/core/time.h"
 #include "simulation/hints/highlighting_object.h"
 #include "simulation/ref_lists.h"
@@ -11,10 +13,18 @@ void ObjectsHighlighter::RegisterHighlightingObject(HighlightingObject* ho) {
 }
 
 void ObjectsHighlighter::HighlightObjects() {
+    CleanHighlightingObjects();
+    for (HighlightingObject* object : GetObjectsShouldBeHighlight()) object->Highlight();
+}
+
+void ObjectsHighlighter::CleanHighlightingObjects() {
     std::erase(highlightingObjects, nullptr);
-    for (HighlightingObject* object : highlightingObjects) {
-        if (object->ShouldBeHighlighted()) object->Highlight();
-    }
+}
+
+std::vector<HighlightingObject*> ObjectsHighlighter::GetObjectsShouldBeHighlight() const {
+    std::vector<HighlightingObject*> objects = Living(highlightingObjects);
+    std::erase_if(objects, std::not_fn(&HighlightingObject::ShouldBeHighlighted));
+    return objects;
 }
 
 void ObjectsHighlighter::Update() {

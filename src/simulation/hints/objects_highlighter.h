@@ -20,6 +20,9 @@ public:
 private:
     void Update() override;
 
+    void CleanHighlightingObjects();
+    std::vector<HighlightingObject*> GetObjectsShouldBeHighlight() const;
+
     std::vector<Ref<HighlightingObject>> highlightingObjects;
     float timePast = 0;
 };
