@@ -160,6 +160,20 @@ TEST_F(MapTest, EachComicShowsItsPagesAndLeadsOn) {
     }
 }
 
+TEST_F(MapTest, EveryWindowOfTheExtrasOpensAndClosesOnAMap) {
+    Visit("MetaMap", 3);
+    for (const std::string gallery : {"Art", "Music", "Guides"}) {
+        Press("ExtrasButton");
+        Press(gallery + "Button");
+        EXPECT_TRUE(IsShown(gallery + "Panel"));
+        Press("OkButton");
+        EXPECT_FALSE(IsShown(gallery + "Panel"));
+    }
+    Press("ExtrasButton");
+    Press("CloseButton");
+    EXPECT_FALSE(IsShown("ExtrasPanel"));
+}
+
 TEST_F(MapTest, TheStripIgnoresClicksWhileItSlides) {
     Visit("Comics04", 41);
     Press("NextButton");

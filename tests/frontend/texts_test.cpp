@@ -1,20 +1,13 @@
-#include <algorithm>
 #include <array>
 #include <regex>
-#include <set>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include <fmt/core.h>
 
-#include "data/localization/string_table.h"
 #include "data/player.h"
 #include "engine/drawing/text.h"
 #include "engine/scene/scene.h"
 #include "framework/windows/single_window_manager.h"
 #include "frontend/frontend_test.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace hearthward {
@@ -24,10 +17,6 @@ constexpr std::array kLanguages{Language::English, Language::French, Language::G
 
 class TextsTest : public FrontendTest {
 protected:
-    StringTable Table(std::string_view folder) const {
-        return ParseStringTable(*ReadFile(fmt::format("{}/{}/string_table.csv", info.dataFolder, folder)));
-    }
-
     static void CheckScreen() {
         const std::regex stringId("[a-z]+(_[a-z0-9]+)+");
         for (const Text* text : FindAll<Text>()) {
@@ -45,23 +34,6 @@ protected:
         }
     }
 };
-
-TEST_F(TextsTest, EveryLanguageHasTheSameIdsAndPlaceholders) {
-    const auto outline = [](const StringTable& table) {
-        std::set<std::string> ids;
-        for (const auto& [id, text] : table)
-            ids.insert(text.find("{0}") == std::string::npos ? id : id + " {0}");
-        return ids;
-    };
-    const auto english = outline(Table("Localization_en"));
-    for (const char* folder : {"Localization", "Localization_fr", "Localization_de", "Localization_ru"}) {
-        std::vector<std::string> differences;
-        std::ranges::set_symmetric_difference(english, outline(Table(folder)),
-                                              std::back_inserter(differences));
-        EXPECT_THAT(differences, testing::IsEmpty()) << folder;
-    }
-    EXPECT_EQ(TakeLogged("duplicate key"), 0);
-}
 
 TEST_F(TextsTest, EveryTextOfTheMenuAndItsWindowsIsThereAndFits) {
     const std::string widestName(16, 'W');

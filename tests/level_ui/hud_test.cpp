@@ -41,6 +41,7 @@ TEST_F(Hud, ASolvedTaskIsStruckThroughAndStaysSolved) {
 
     RunSeconds(3);
     EXPECT_EQ(Texts(panel)[0], TasksPanel::GetStrikethroughText("Gather wood (0)"));
+    EXPECT_EQ(Find<TasksPanel>()->rows[0].text->color, Find<TasksPanel>()->colorSolve);
     EXPECT_EQ(TasksPanel::GetStrikethroughText("Да"), "\u0336Д\u0336а\u0336");
     EXPECT_EQ(platform->TimesPlayed("sound_task_completed"), 1);
 

@@ -36,6 +36,11 @@ TEST_F(Popups, AWarningListsWhatIsMissingForTwoSecondsOfGameTime) {
     RunSeconds(2.1f);
     EXPECT_THAT(Texts(*warnings.panelsContainer), IsEmpty());
     EXPECT_TRUE(warnings.IsCanShowInfo(object));
+
+    // Game time ends with the win, so a warning would outstay the level.
+    warnings.ShowPanel_NoWay(object);
+    Win();
+    EXPECT_THAT(Texts(*warnings.panelsContainer), IsEmpty());
 }
 
 TEST_F(Popups, TheWidestWarningStaysClearOfTheHudAndTheEdgeOfTheScreen) {

@@ -23,6 +23,13 @@ Template SceneLoader::FindTemplate(const std::string& name) const {
     return {};
 }
 
+std::vector<std::string> SceneLoader::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(scenes.size());
+    for (const auto& [name, definition] : scenes) names.push_back(name);
+    return names;
+}
+
 void SceneLoader::Load(const std::string& name) {
     LoadInBackground(name)->allowActivation = true;
 }

@@ -38,6 +38,7 @@ public:
     /// An empty template, and a line in the log, when there is none of that name.
     Template FindTemplate(const std::string& name) const;
 
+    std::vector<std::string> SceneNames() const;
     const std::string& ActiveScene() const { return activeScene; }
 
     /// The scene takes over at the end of this frame. An unknown name is logged and changes nothing.

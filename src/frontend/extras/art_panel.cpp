@@ -7,7 +7,9 @@
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene_object.h"
 #include "framework/widgets/sprite_button.h"
-#include "framework/windows/single_window_manager.h"
+#include "framework/windows/window_manager.h"
+#include "frontend/map/meta_map_manager.h"
+#include "frontend/menu/main_menu_manager.h"
 
 namespace hearthward {
 
@@ -36,7 +38,11 @@ void ArtPanel::OnRightButtonClick() {
 }
 
 void ArtPanel::OnButtonClick_Ok() {
-    zvSingleWindowManager::GetWndManager().HideWnd(*this);
+    MetaMapManager::I().windowManager->HideWnd(*this);
+}
+
+void ArtPanel::OnButtonClick_Ok_InMainMenu() {
+    MainMenuManager::I().windowManager->HideWnd(*this);
 }
 
 }  // namespace hearthward

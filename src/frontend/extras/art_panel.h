@@ -17,7 +17,9 @@ public:
     void ChangeCurrentIndex();
     void OnLeftButtonClick();
     void OnRightButtonClick();
+    /// On a map, and in the main menu.
     void OnButtonClick_Ok();
+    void OnButtonClick_Ok_InMainMenu();
 
     std::vector<std::string> images;  ///< Picture files of the data folder; at least one.
     Ref<Sprite> currentImage;

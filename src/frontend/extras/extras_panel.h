@@ -1,25 +1,31 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-#include "framework/windows/single_window_manager.h"
 #include "framework/windows/window_custom_clip.h"
 
 namespace hearthward {
 
-/// Leads to the art gallery, the music room and the guides. The menu and the maps share these windows.
+class zvWindowManager;
+
+/// Leads to the art gallery, the music room and the guides. A map binds the plain handlers, and the main menu
+/// their twins.
 class ExtrasPanel final : public zvWindowCustomClip {
 public:
-    void OnButtonClick_Art() { GoTo("ArtPanel"); }
-    void OnButtonClick_Music() { GoTo("MusicPanel"); }
-    void OnButtonClick_Guides() { GoTo("GuidesPanel"); }
-    void OnButtonClick_Cansel() { zvSingleWindowManager::GetWndManager().HideWnd(*this); }
+    void OnButtonClick_Art() { GoTo(MapWindows(), "ArtPanel"); }
+    void OnButtonClick_Music() { GoTo(MapWindows(), "MusicPanel"); }
+    void OnButtonClick_Guides() { GoTo(MapWindows(), "GuidesPanel"); }
+    void OnButtonClick_Cansel();
+
+    void OnButtonClick_Art_InMainMenu() { GoTo(MenuWindows(), "ArtPanel"); }
+    void OnButtonClick_Music_InMainMenu() { GoTo(MenuWindows(), "MusicPanel"); }
+    void OnButtonClick_Guides_InMainMenu() { GoTo(MenuWindows(), "GuidesPanel"); }
+    void OnButtonClick_Cansel_InMainMenu();
 
 private:
-    void GoTo(const std::string& gallery) {
-        zvSingleWindowManager::GetWndManager().HideWnd(*this);
-        zvSingleWindowManager::GetWndManager().ShowWnd(gallery);
-    }
+    static zvWindowManager& MapWindows();
+    static zvWindowManager& MenuWindows();
+    void GoTo(zvWindowManager& windows, std::string_view gallery);
 };
 
 }  // namespace hearthward

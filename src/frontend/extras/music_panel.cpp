@@ -7,7 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "framework/enumeration.h"
 #include "framework/widgets/opacity_adapter.h"
-#include "framework/windows/single_window_manager.h"
+#include "framework/windows/window_manager.h"
+#include "frontend/map/meta_map_manager.h"
+#include "frontend/menu/main_menu_manager.h"
 #include "frontend/extras/extras_music_button.h"
 
 namespace hearthward {
@@ -25,7 +27,12 @@ void MusicPanel::Start() {
 }
 
 void MusicPanel::OnButtonClick_Ok() {
-    zvSingleWindowManager::GetWndManager().HideWnd(*this);
+    MetaMapManager::I().windowManager->HideWnd(*this);
+    AudioManager::I().StopPlayExtrasMusic();
+}
+
+void MusicPanel::OnButtonClick_Ok_InMainMenu() {
+    MainMenuManager::I().windowManager->HideWnd(*this);
     AudioManager::I().StopPlayExtrasMusic();
 }
 

@@ -96,7 +96,7 @@ void BuildPages(SceneObject& root, const Comic& comic) {
 }
 
 void BuildStrip(SceneObject& root, const Comic& comic) {
-    constexpr float kPanelSpacing = 1860;
+    constexpr float kPanelSpacing = 2270;  // Even the widest screen shows no scrap of the next caption.
     auto& strip = root.AddChild("ComicsManager").Add<ComicsManager>();
     const Callback<> next = Bind(&strip, &ComicsManager::OnButton_Next);
 

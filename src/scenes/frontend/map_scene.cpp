@@ -149,7 +149,7 @@ void Build(SceneObject& root, CurrentScene which, const GameOptions& options) {
     zvWindowManager& windows = *map.windowManager;
     AddSettingsWindow(windows, SettingsPlace::FrontEnd);
     AddTrophiesWindow(windows);
-    AddExtrasWindows(windows);
+    AddExtrasWindows(windows, /*inMainMenu=*/false);
     if (which == CurrentScene::MetaMap) AddLockMessageWindow(windows);
     if (!options.ratingAddress.empty()) AddRatingWindow(windows, options.ratingAddress);
 }

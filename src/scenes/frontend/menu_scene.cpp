@@ -135,7 +135,7 @@ void Build(SceneObject& root, const GameOptions& options) {
     AddNewPlayerWindow(windows);
     AddSettingsWindow(windows, SettingsPlace::FrontEnd);
     AddTrophiesWindow(windows);
-    AddExtrasWindows(windows);
+    AddExtrasWindows(windows, /*inMainMenu=*/true);
     AddConfirmWindow(windows);
     AddMessageWindow(windows);
 }

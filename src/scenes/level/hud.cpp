@@ -284,18 +284,18 @@ void AddHud(SceneObject& parent, GameGUIManager& gui) {
 }
 
 void AddTrophyBanner(SceneObject& parent) {
-    // It comes down over the clock, where it hides neither the map nor the goods.
-    SceneObject& strip = AddStrip(parent, "TrophyBanner", kTopLeft, kBannerDepth);
+    // It comes down to below the pause button: clear of the HUD, in a corner that the levels hardly use.
+    constexpr Vec2 kSize{620, 130};
+    constexpr Vec2 kCenter{-8 - kSize.x / 2, -202};
+    SceneObject& strip = AddStrip(parent, "TrophyBanner", kTopRight, kBannerDepth);
+    strip.localPosition.y += kSize.y;
     auto& banner = strip.Add<GameAchievementPanel>();
     banner.anim = AddSlides(strip, "game_achievement");
-    banner.posYHide = kHiddenOffset;
-
-    AddPanel(strip, "panel_header", {kClockLeft + kClockWidth / 2, kTopY - 2}, {kClockWidth + 8, 130});
-    AddLabel(strip, "achievements_txt_earned", {kClockLeft + 384, kTopY + 24}, OnWood(28, {380, 36})).color =
-        kGold;
-    banner.trophieName = AddText(strip, {kClockLeft + 384, kTopY - 16}, OnWood(40, {380, 50}));
-    banner.trophieIcon = AddTrophyIcon(strip, {kClockLeft + 100, kTopY - 22}, 0.68f);
-
+    banner.posYHide = strip.localPosition.y;
+    AddPanel(strip, "panel_header", kCenter, kSize);
+    AddLabel(strip, "achievements_txt_earned", kCenter + Vec2(58, 26), OnWood(28, {380, 36})).color = kGold;
+    banner.trophieName = AddText(strip, kCenter + Vec2(58, -14), OnWood(40, {380, 50}));
+    banner.trophieIcon = AddTrophyIcon(strip, kCenter + Vec2(-220, -4), 0.64f);
     AddTrophyDescription(parent);
     parent.AddChild("AchievementManager").Add<AchievementManager>().panel = banner;
 }

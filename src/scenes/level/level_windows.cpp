@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/build_type.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
 #include "framework/widgets/sprite_button.h"
@@ -79,24 +80,26 @@ void AddPauseWindow(zvWindowManager& manager) {
         {"MenuButton", "pause_btn_menu", "icon_home", &PausePanel::OnButtonMenu_Clicked},
         {"GuideButton", "pause_btn_guide", "icon_guide", &PausePanel::OnButtonGuide_Click},
     };
-    constexpr Vec2 kSize{920, 1000};
+    constexpr float kRowHeight = 144;
+    // The standard edition hides the last entry.
+    const Vec2 size(920, BuildType::IsCollectEdition() ? 1000 : 1000 - kRowHeight);
     constexpr Vec2 kButton{640, 120};
 
     auto& panel = AddWindow<PausePanel>(manager, "PausePanel");
     SceneObject& window = panel.Object();
-    AddWindowFrame(window, kSize, "pause_txt_header");
+    AddWindowFrame(window, size, "pause_txt_header");
 
-    for (float y = 296; const auto& [name, stringId, icon, onClick] : kEntries) {
+    for (float y = size.y / 2 - 204; const auto& [name, stringId, icon, onClick] : kEntries) {
         SceneObject& button =
             AddButton(window, name, stringId, {0, y}, Bind(&panel, onClick), {.size = kButton}).Object();
         Text& label = *button.GetInChildren<Text>();
         label.SetStyle(OnWood(48, {kButton.x - 180, 70}));
         label.Object().localPosition.x = 30;
         AddSprite(*label.Object().Parent(), icon, {76 - kButton.x / 2, 0}, 0.85f);
-        y -= 144;
+        y -= kRowHeight;
     }
     panel.guideBtn = window.FindChild("GuideButton");
-    AddButton(window, "ContinueButton", "pause_btn_continue", {0, 20 - kSize.y / 2},
+    AddButton(window, "ContinueButton", "pause_btn_continue", {0, 20 - size.y / 2},
               Bind(&panel, &PausePanel::OnButtonContinue_Click), kMainButton);
 }
 
@@ -132,7 +135,7 @@ void AddFinishWindow(zvWindowManager& manager) {
 
     auto& panel = AddWindow<FinishPanel>(manager, "FinishPanel");
     SceneObject& window = panel.Object();
-    window.localPosition.y = 60;
+    window.localPosition.y = 110;  // The trophy shelf clears the tasks.
 
     const Text& title = AddWindowFrame(window, kSize, "finish_txt_header");
     panel.textTitle = title.Object();

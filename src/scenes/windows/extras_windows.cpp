@@ -36,22 +36,22 @@ void AddChoice(SceneObject& window, float x, const std::string& name, const std:
     AddLabel(window, labelId, {x, -115}, OnParchment(46, {350, 64}));
 }
 
-void AddExtrasWindow(zvWindowManager& manager) {
+void AddExtrasWindow(zvWindowManager& manager, bool inMainMenu) {
     constexpr Vec2 kSize{1320, 680};
     auto& panel = AddWindow<ExtrasPanel>(manager, "ExtrasPanel");
     SceneObject& window = panel.Object();
     AddWindowFrame(window, kSize, "extras_txt_header");
     AddChoice(window, -370, "ArtButton", "icon_gallery", "extras_txt_art",
-              Bind(&panel, &ExtrasPanel::OnButtonClick_Art));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Art_InMainMenu : &ExtrasPanel::OnButtonClick_Art));
     AddChoice(window, 0, "MusicButton", "icon_music", "extras_txt_music",
-              Bind(&panel, &ExtrasPanel::OnButtonClick_Music));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Music_InMainMenu : &ExtrasPanel::OnButtonClick_Music));
     AddChoice(window, 370, "GuidesButton", "icon_guide", "extras_txt_guides",
-              Bind(&panel, &ExtrasPanel::OnButtonClick_Guides));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Guides_InMainMenu : &ExtrasPanel::OnButtonClick_Guides));
     AddButton(window, "CloseButton", "btn_close", {0, ButtonRow(kSize)},
-              Bind(&panel, &ExtrasPanel::OnButtonClick_Cansel), {ButtonColor::Green});
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Cansel_InMainMenu : &ExtrasPanel::OnButtonClick_Cansel), {ButtonColor::Green});
 }
 
-void AddArtWindow(zvWindowManager& manager) {
+void AddArtWindow(zvWindowManager& manager, bool inMainMenu) {
     constexpr Vec2 kSize{1900, 1220};
     auto& panel = AddWindow<ArtPanel>(manager, "ArtPanel");
     SceneObject& window = panel.Object();
@@ -61,7 +61,7 @@ void AddArtWindow(zvWindowManager& manager) {
     panel.currentImage = AddFramedPicture(window, {0, 5}, {1664, 936});
     panel.LeftButton = AddRoundButton(window, "LeftButton", "icon_left", {-340, ButtonRow(kSize)}, {});
     panel.RightButton = AddRoundButton(window, "RightButton", "icon_right", {340, ButtonRow(kSize)}, {});
-    AddOkButton(window, kSize, Bind(&panel, &ArtPanel::OnButtonClick_Ok));
+    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &ArtPanel::OnButtonClick_Ok_InMainMenu : &ArtPanel::OnButtonClick_Ok));
 }
 
 void BuildTrackRow(SceneObject& row) {
@@ -80,7 +80,7 @@ void BuildTrackRow(SceneObject& row) {
     row.Add<ButtonSound>();
 }
 
-void AddMusicWindow(zvWindowManager& manager) {
+void AddMusicWindow(zvWindowManager& manager, bool inMainMenu) {
     constexpr Vec2 kSize{1240, 1060};
     auto& panel = AddWindow<MusicPanel>(manager, "MusicPanel");
     SceneObject& window = panel.Object();
@@ -88,16 +88,16 @@ void AddMusicWindow(zvWindowManager& manager) {
     panel.container = window.AddChild("Tracks", {0, 330, 0});
     panel.rowHeight = 130;
     panel.extrasMusicTemplate = {"Track", BuildTrackRow};
-    AddOkButton(window, kSize, Bind(&panel, &MusicPanel::OnButtonClick_Ok));
+    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &MusicPanel::OnButtonClick_Ok_InMainMenu : &MusicPanel::OnButtonClick_Ok));
 }
 
 }  // namespace
 
-void AddExtrasWindows(zvWindowManager& manager) {
-    AddExtrasWindow(manager);
-    AddArtWindow(manager);
-    AddMusicWindow(manager);
-    AddGuidesWindow(manager);
+void AddExtrasWindows(zvWindowManager& manager, bool inMainMenu) {
+    AddExtrasWindow(manager, inMainMenu);
+    AddArtWindow(manager, inMainMenu);
+    AddMusicWindow(manager, inMainMenu);
+    AddGuidesWindow(manager, inMainMenu);
 }
 
 }  // namespace hearthward

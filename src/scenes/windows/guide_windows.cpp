@@ -54,7 +54,7 @@ void BuildGuideRow(SceneObject& row) {
 
 }  // namespace
 
-void AddGuidesWindow(zvWindowManager& manager) {
+void AddGuidesWindow(zvWindowManager& manager, bool inMainMenu) {
     constexpr Vec2 kSize{1960, kHeight};
     auto& panel = AddWindow<GuideController>(manager, "GuidesPanel");
     SceneObject& window = panel.Object();
@@ -67,7 +67,7 @@ void AddGuidesWindow(zvWindowManager& manager) {
     panel._buttonTemplate = {"GuideButton", BuildGuideRow};
     panel.selection = AddPanel(*panel._guideParent, "panel_selected", {}, kRow + 8.0f).Object();
     panel.selection->localPosition.z = -0.1f;
-    AddOkButton(window, kSize, Bind(&panel, &GuideController::OnButtonClick_Ok));
+    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &GuideController::OnButtonClick_Ok_InMainMenu : &GuideController::OnButtonClick_Ok));
 }
 
 void AddLevelGuideWindow(zvWindowManager& manager) {

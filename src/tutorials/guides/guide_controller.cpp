@@ -3,7 +3,9 @@
 #include "data/player.h"
 #include "engine/scene/scene_object.h"
 #include "framework/widgets/opacity_adapter.h"
-#include "framework/windows/single_window_manager.h"
+#include "framework/windows/window_manager.h"
+#include "frontend/map/meta_map_manager.h"
+#include "frontend/menu/main_menu_manager.h"
 #include "tutorials/guides/guide_button.h"
 
 namespace hearthward {
@@ -24,7 +26,11 @@ void GuideController::ShowGuide(int guideNumber) {
 }
 
 void GuideController::OnButtonClick_Ok() {
-    zvSingleWindowManager::GetWndManager().HideWnd(*this);
+    MetaMapManager::I().windowManager->HideWnd(*this);
+}
+
+void GuideController::OnButtonClick_Ok_InMainMenu() {
+    MainMenuManager::I().windowManager->HideWnd(*this);
 }
 
 }  // namespace hearthward

@@ -12,7 +12,9 @@ class SceneObject;
 class GuideController final : public zvWindowCustomClip {
 public:
     void ShowGuide(int guideNumber);
+    /// On a map, and in the main menu.
     void OnButtonClick_Ok();
+    void OnButtonClick_Ok_InMainMenu();
 
     GuideView view;
     Ref<SceneObject> _guideParent;  ///< Its origin is the top of the list.
