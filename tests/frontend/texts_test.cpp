@@ -2,7 +2,6 @@
 #include <regex>
 #include <string>
 
-
 #include "data/player.h"
 #include "engine/drawing/text.h"
 #include "engine/scene/scene.h"

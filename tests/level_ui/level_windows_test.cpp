@@ -126,6 +126,7 @@ TEST_F(LevelWindows, AWinIsSavedAtOnceAndNeverLowersTheStars) {
 
 TEST_F(LevelWindows, TutorialSwitchWorksThroughTheBlocker) {
     const int pile = Put(ObjectType::Res_Food, 2);
+    tutorials = true;
     StartLevel();
     Gui().hasTutorial = [](int) { return true; };
     Gui().UpdateChangeTutorialButton();
@@ -136,11 +137,11 @@ TEST_F(LevelWindows, TutorialSwitchWorksThroughTheBlocker) {
 
     Click(*FindObject("TutorialButton"));
     Press("ConfirmPanel", "YesButton");
-    EXPECT_TRUE(Player::I().TutorialEnabled());
-    EXPECT_THAT(Texts(*FindObject("TutorialButton")), Contains("Skip tutorial"));
+    EXPECT_FALSE(Player::I().TutorialEnabled());
+    EXPECT_THAT(Texts(*FindObject("TutorialButton")), Contains("Show tutorial"));
 
     Win();
-    Player::I().SetTutorialEnabled(false);
+    Gui().UpdateChangeTutorialButton();
     EXPECT_EQ(FindObject("TutorialButton"), nullptr);
 }
 

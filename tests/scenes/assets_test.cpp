@@ -19,21 +19,29 @@
 #include "level_ui/popups/action_panels_manager.h"
 #include "level_ui/popups/game_icon_view.h"
 #include "level_ui/trophies/achievement_element.h"
+#include "objects/crew/fireman.h"
+#include "objects/crew/wizard.h"
 #include "objects/darkness/bonfire_clouds.h"
 #include "objects/darkness/bonfire_fire.h"
 #include "objects/enemies/chest.h"
 #include "objects/enemies/enemy_unit.h"
 #include "platform/files.h"
+#include "simulation/actions_queue_manager.h"
+#include "simulation/hints/pathes_highlighter.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"
 #include "tutorials/guides/guide_data.h"
+#include "tutorials/mission_implamentation.h"
+#include "tutorials/tutorials_manager.h"
 
 namespace hearthward {
 namespace {
 
 class ShippedAssets : public FrontendTest {
 protected:
-    ShippedAssets() { Launch({.ratingAddress = "https://example.org", .moreGamesAddress = "https://example.org"}); }
+    ShippedAssets() {
+        Launch({.ratingAddress = "https://example.org", .moreGamesAddress = "https://example.org"});
+    }
 
     /// A sprite is looked up when it is set, but a clip only when it plays, which it may not have done yet.
     static void ExpectEveryDefaultClip() {
@@ -45,18 +53,21 @@ protected:
         }
     }
 
-    /// Builds a copy that never comes to life.
-    static SceneObject& Build(const Template& source) {
+    /// Builds a copy that never comes to life. Null for a template that the scene has left empty.
+    static SceneObject* Build(const Template& source) {
+        if (!source) return nullptr;
         SceneObject& shelf = CreateObject("Shelf");
         shelf.SetActive(false);
-        return Instantiate(source, &shelf);
+        return &Instantiate(source, &shelf);
     }
 };
 
 TEST_F(ShippedAssets, EverySoundAndTuneHasItsFile) {
     const AudioManager& audio = AudioManager::I();
     for (const AudioClipId id : ValuesOf<AudioClipId>()) {
-        const auto isItsClip = [id](const AudioClipEntity& each) { return each.id == id && each.targetAudioClip; };
+        const auto isItsClip = [id](const AudioClipEntity& each) {
+            return each.id == id && each.targetAudioClip;
+        };
         EXPECT_TRUE(std::ranges::any_of(audio.soundAudioClipEntities, isItsClip) ||
                     std::ranges::any_of(audio.musicAudioClipEntities, isItsClip) ||
                     std::ranges::any_of(audio.extrasMusicAudioClipEntities, isItsClip))
@@ -65,7 +76,8 @@ TEST_F(ShippedAssets, EverySoundAndTuneHasItsFile) {
 }
 
 TEST_F(ShippedAssets, TheSplashAndTheLogosAreThere) {
-    const SplashesList list = SplashesList::Parse(ReadFile(info.dataFolder + "/Splash/splashes.txt").value_or(""));
+    const SplashesList list =
+        SplashesList::Parse(ReadFile(info.dataFolder + "/Splash/splashes.txt").value_or(""));
     EXPECT_FALSE(list.splashes.empty());
     for (const Splash& splash : list.splashes) GetAssets().LoadImage("Splash/" + splash.pic);
 
@@ -107,20 +119,27 @@ TEST_F(ShippedAssets, TheWindowsOfTheMenuHaveAllThatTheyCanShow) {
 TEST_F(ShippedAssets, EveryTemplateOfTheLevelHasItsPicturesAndClips) {
     Enter("Game_temp");
     const ObjectsManager& objects = ObjectsManager::I();
-    for (const ObjectType type : ValuesOf<ObjectType>()) {
-        if (const Template& source = objects.GetTemplate(type)) Build(source);
-    }
-    for (const Template& source : {objects.template_worker, objects.template_fireman, objects.template_wizard,
-                                   objects.template_humorist, ActionPanelsManager::I().workPanel})
-        Build(source);
-    for (const Template& source : {objects.template_gremlin, objects.template_claw}) {
-        const EnemyUnit& raider = *Build(source).Get<EnemyUnit>();
-        for (const Template& effect : {raider.deathEffect, raider.waterEffect}) {
-            if (effect) Build(effect);
-        }
-    }
-    for (const char* name : {Chest::kTemplate, ZqBonfireFire::kLightTemplate, ZqBonfireClouds::kTemplate})
+    for (const ObjectType type : ValuesOf<ObjectType>()) Build(objects.GetTemplate(type));
+    Build(objects.template_worker);
+    Build(objects.template_humorist);
+    Build(objects.template_gremlin);
+    Build(objects.template_claw);
+    Build(Build(objects.template_fireman)->Get<Fireman>()->cage_effect_template);
+    Build(Build(objects.template_wizard)->Get<Wizard>()->effect_cast);
+    const EnemyUnit& beast = *Build(objects.template_enemy_wolf)->Get<EnemyUnit>();
+    Build(beast.deathEffect);
+    Build(beast.waterEffect);
+
+    Build(ActionPanelsManager::I().workPanel);
+    Build(ActionsQueueManager::I().template_checkmark);
+    Build(ActionsQueueManager::I().template_circle);
+    Build(Find<PathesHighlighter>()->template_PathPoint);
+    Build(ZqMissionImplamentation::Instance->arrowTemplate);
+    for (const auto& tutorial : TutorialsManager::I().implementationsTemplatesDescriptions)
+        Build(tutorial.targetTemplate);
+    for (const char* name : {Chest::kTemplate, ZqBonfireFire::kLightTemplate})
         Build(GetScenes().FindTemplate(name));
+    Build(Build(GetScenes().FindTemplate(ZqBonfireClouds::kTemplate))->Get<ZqBonfireClouds>()->cloud);
 
     EXPECT_EQ(EffectManager::I().templates.size(), 16U);
     for (const auto& [type, source] : EffectManager::I().templates) Build(source);

@@ -8,9 +8,9 @@
 #include "framework/enumeration.h"
 #include "framework/widgets/opacity_adapter.h"
 #include "framework/windows/window_manager.h"
+#include "frontend/extras/extras_music_button.h"
 #include "frontend/map/meta_map_manager.h"
 #include "frontend/menu/main_menu_manager.h"
-#include "frontend/extras/extras_music_button.h"
 
 namespace hearthward {
 

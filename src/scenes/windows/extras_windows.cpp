@@ -42,13 +42,18 @@ void AddExtrasWindow(zvWindowManager& manager, bool inMainMenu) {
     SceneObject& window = panel.Object();
     AddWindowFrame(window, kSize, "extras_txt_header");
     AddChoice(window, -370, "ArtButton", "icon_gallery", "extras_txt_art",
-              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Art_InMainMenu : &ExtrasPanel::OnButtonClick_Art));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Art_InMainMenu
+                                      : &ExtrasPanel::OnButtonClick_Art));
     AddChoice(window, 0, "MusicButton", "icon_music", "extras_txt_music",
-              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Music_InMainMenu : &ExtrasPanel::OnButtonClick_Music));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Music_InMainMenu
+                                      : &ExtrasPanel::OnButtonClick_Music));
     AddChoice(window, 370, "GuidesButton", "icon_guide", "extras_txt_guides",
-              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Guides_InMainMenu : &ExtrasPanel::OnButtonClick_Guides));
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Guides_InMainMenu
+                                      : &ExtrasPanel::OnButtonClick_Guides));
     AddButton(window, "CloseButton", "btn_close", {0, ButtonRow(kSize)},
-              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Cansel_InMainMenu : &ExtrasPanel::OnButtonClick_Cansel), {ButtonColor::Green});
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Cansel_InMainMenu
+                                      : &ExtrasPanel::OnButtonClick_Cansel),
+              {ButtonColor::Green});
 }
 
 void AddArtWindow(zvWindowManager& manager, bool inMainMenu) {
@@ -61,7 +66,9 @@ void AddArtWindow(zvWindowManager& manager, bool inMainMenu) {
     panel.currentImage = AddFramedPicture(window, {0, 5}, {1664, 936});
     panel.LeftButton = AddRoundButton(window, "LeftButton", "icon_left", {-340, ButtonRow(kSize)}, {});
     panel.RightButton = AddRoundButton(window, "RightButton", "icon_right", {340, ButtonRow(kSize)}, {});
-    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &ArtPanel::OnButtonClick_Ok_InMainMenu : &ArtPanel::OnButtonClick_Ok));
+    AddOkButton(
+        window, kSize,
+        Bind(&panel, inMainMenu ? &ArtPanel::OnButtonClick_Ok_InMainMenu : &ArtPanel::OnButtonClick_Ok));
 }
 
 void BuildTrackRow(SceneObject& row) {
@@ -88,7 +95,9 @@ void AddMusicWindow(zvWindowManager& manager, bool inMainMenu) {
     panel.container = window.AddChild("Tracks", {0, 330, 0});
     panel.rowHeight = 130;
     panel.extrasMusicTemplate = {"Track", BuildTrackRow};
-    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &MusicPanel::OnButtonClick_Ok_InMainMenu : &MusicPanel::OnButtonClick_Ok));
+    AddOkButton(
+        window, kSize,
+        Bind(&panel, inMainMenu ? &MusicPanel::OnButtonClick_Ok_InMainMenu : &MusicPanel::OnButtonClick_Ok));
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ void AddGuidesWindow(zvWindowManager& manager, bool inMainMenu) {
     panel._buttonTemplate = {"GuideButton", BuildGuideRow};
     panel.selection = AddPanel(*panel._guideParent, "panel_selected", {}, kRow + 8.0f).Object();
     panel.selection->localPosition.z = -0.1f;
-    AddOkButton(window, kSize, Bind(&panel, inMainMenu ? &GuideController::OnButtonClick_Ok_InMainMenu : &GuideController::OnButtonClick_Ok));
+    AddOkButton(window, kSize,
+                Bind(&panel, inMainMenu ? &GuideController::OnButtonClick_Ok_InMainMenu
+                                        : &GuideController::OnButtonClick_Ok));
 }
 
 void AddLevelGuideWindow(zvWindowManager& manager) {
