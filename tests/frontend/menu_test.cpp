@@ -78,6 +78,14 @@ TEST_F(MenuTest, CloudsComeRoundAgainEvenWhileTheGameIsPaused) {
     EXPECT_GE(cloud.Position().y, 450);
 }
 
+TEST_F(MenuTest, AFadeLetsNoPressThrough) {
+    const Vec2 exit = ScreenPosition(*FindObject("ExitButton"));
+    Click(*FindObject("PlayButton"));
+    Click(exit);
+    RunFrames(5);
+    EXPECT_FALSE(IsShown("ConfirmPanel"));
+}
+
 TEST_F(MenuTest, QuitAsksFirst) {
     Press("ExitButton");
     Press("NoButton");

@@ -1,10 +1,6 @@
-#include <filesystem>
-
 #include <fmt/core.h>
 
-#include "data/level_parser.h"
 #include "data/localization/localization_manager.h"
-#include "engine/assets/assets.h"
 #include "level_ui/hud/tasks_panel.h"
 #include "level_ui/level_ui_test.h"
 #include "level_ui/popups/info_panel.h"
@@ -76,15 +72,17 @@ TEST_P(LevelTexts, EveryTaskObjectAndTrophyHasANameThatFits) {
 TEST_P(LevelTexts, EveryLevelHasAStoryThatFits) {
     Text& story = *Window("StartPanel").Object().Get<StartPanel>()->startLevelTextUI;
     for (int number = 1; number <= Player::MAX_LEVEL; ++number) {
-        if (!std::filesystem::exists(GetAssets().DataPath(LevelFilePath(number)))) continue;
         Try(story, Localized(fmt::format("start_txt_level{:02}", number)));
     }
 }
 
 TEST_P(LevelTexts, EveryQuestionFits) {
-    Gui().hasTutorial = [](int) { return true; };
+    levelNumber = 9;
     for (const bool isOn : {true, false}) {
-        Player::I().SetTutorialEnabled(isOn);
+        tutorials = isOn;
+        StartLevel();
+        Gui().hasTutorial = [](int) { return true; };
+        Gui().UpdateChangeTutorialButton();
         ExpectSound(*Gui().changeTutorialEnabledLabelText);
         Click(*FindObject("TutorialButton"));
         Press("ConfirmPanel", "NoButton");
