@@ -30,7 +30,9 @@ namespace {
 // Where the crew stands beside something on the road.
 constexpr float kGapToPicture = 14;
 constexpr float kFootprintDepth = 0.65f;  // Of an upright thing's width.
-constexpr float kReachOverWater = 140;
+constexpr float kSafeDistance = 140;
+constexpr KindSet kKeptAtADistance =
+    GameConsts::IsObst_Bridge | GameConsts::IsWaterlily | GameConsts::IsObstacleUnit;
 constexpr float kMostOfARoad = 0.8f;
 constexpr float kOffItsNode = 30;
 
@@ -53,8 +55,7 @@ float FootprintReach(const BaseMapObject& object, Vec2 direction) {
     const bool liesFlat = object.Object().layer == Layer::Flat;
     const Vec2 radii{halfWidth, liesFlat ? bounds.Size().y / 2 : halfWidth * kFootprintDepth};
     const float reach = 1 / glm::length(direction / glm::max(radii, 1.0f)) + kGapToPicture;
-    return object.Is(GameConsts::IsObst_Bridge | GameConsts::IsWaterlily) ? std::max(reach, kReachOverWater)
-                                                                          : reach;
+    return object.Is(kKeptAtADistance) ? std::max(reach, kSafeDistance) : reach;
 }
 
 Vec2 CenterOfPoints(const std::vector<Unit*>& crew) {

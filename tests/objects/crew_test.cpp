@@ -4,6 +4,8 @@
 #include "objects/crew/fireman.h"
 #include "objects/crew/humorist.h"
 #include "objects/structures/water_column.h"
+#include "simulation/actions_queue_manager.h"
+#include "simulation/game_logic_manager.h"
 #include "simulation/objects_manager.h"
 #include "walker_test.h"
 
@@ -197,6 +199,67 @@ TEST_F(Crew, AFiremanWhoIsSentOnKeepsWhatHeHasEarned) {
     EXPECT_EQ(homecomings, 1);
     EXPECT_EQ(Wallet().wood, kPlenty + 6);
     EXPECT_FALSE(IsBlocked(0) || IsBlocked(2));
+}
+
+TEST_F(Crew, AUnitSentOnFromAHalfBeatenBeastGoesRoundItNotThroughIt) {
+    Road(4);
+    const int house = Put(Obj_FiremanHouse01, 0);
+    const int wolf = Put(Obst_Enemy_Wolf, 2);
+    const int fern = Put(Obst_Fern01, 3);
+    Node({160, 400}, {Node({-800, 400}, {0}), 3});
+    Play();
+    Lodge(house);
+
+    // Two blasts in a row, so that the second job starts at the wolf.
+    Tap(wolf);
+    ASSERT_TRUE(RunUntilState(Member(house), "honk"));
+    ASSERT_TRUE(RunUntil([] { return OpenActions() == 0; }));
+    GameLogicManager::I().SelectObject(Object(wolf));
+    ASSERT_TRUE(RunUntilState(Member(house), "honk"));
+    Tap(fern);
+
+    float nearest = 1000;
+    ASSERT_TRUE(RunUntil([&] {
+        nearest = std::min(nearest, glm::length(Vec2(Member(house).Position() - Object(wolf)->Position())));
+        return OpenActions() == 0;
+    }));
+    EXPECT_TRUE(IsBlocked(2));
+    EXPECT_FALSE(IsBlocked(3));
+    EXPECT_GT(nearest, 100);
+}
+
+TEST_F(Crew, AFiremanWhoIsCalledOffLeavesTheWellToTheNextInLine) {
+    Road(3);
+    const int house = Put(Obj_FiremanHouse02, 0);
+    const int well = Put(Obj_WaterColumn, Node({-480, 250}, {1}), 0, 1);
+    const int fires[] = {Put(Obst_Fire, 2), Put(Obst_Fire, Node({-480, -350}, {1}))};
+    Play();
+    Lodge(house, 2);
+
+    for (const int fire : fires) Tap(fire);
+    ASSERT_TRUE(RunUntil([&] { return Object<WaterColumn>(well)->bucket->IsActive(); }));
+    ActionsQueueManager::I().WorkerCanseledWork(&Member(house), ActionType::Act_Obst_Remove,
+                                                Object(fires[0]));
+    ASSERT_TRUE(RunUntilIdle(20));
+    EXPECT_TRUE(Object(fires[0]));
+    EXPECT_FALSE(Object(fires[1]));
+    for (const WorkPoint* point : Object<WaterColumn>(well)->workPoints) EXPECT_TRUE(point->IsFree());
+}
+
+TEST_F(Crew, WarriorsWithNoWayHomeMoveInOneAfterAnotherOnceItIsCleared) {
+    Road(5);
+    const int home = Put(Obj_FiremanHouse02, 0);
+    const int rock = Put(Obst_Stone01, 1);
+    const int cages[] = {Put(Obst_HumanWarrior, 4), Put(Obst_HumanWarrior, Node({160, -300}, {3}))};
+    Put(Obj_WizardHouse01, 3);
+    Put(Obj_House01, Node({-160, 300}, {2}));
+    Play();
+
+    for (const int cage : cages) ASSERT_TRUE(Work(cage));
+    RunSeconds(5);
+    EXPECT_EQ(Wallet().fireman, 0);
+    ASSERT_TRUE(Work(rock));
+    EXPECT_EQ(Object<House>(home)->workersAtHomeCount(), 2);
 }
 
 TEST_F(Crew, AWizardStretchesOneCastOverTheJob) {

@@ -217,6 +217,22 @@ TEST_F(Enemies, ABeatenBeastWaitsAtThePoolUntilItIsMendedAndBecomesAWarrior) {
     EXPECT_EQ(Object<House>(house)->workersAtHomeCount(), 2);
 }
 
+TEST_F(Enemies, BeastsWaitSideBySideAtThePoolAndLeaveItsWorkPointsFree) {
+    Road(5);
+    const int pool = Put(Obst_Pool, 0);
+    const int house = Put(Obj_FiremanHouse01, Node({-160, 300}, {2}));
+    const int snakes[] = {Put(Obst_Enemy_Snake, 3), Put(Obst_Enemy_Snake, 4)};
+    Play();
+    Lodge(house);
+
+    for (const int snake : snakes) ASSERT_TRUE(Work(snake));
+    RunSeconds(8);
+    const std::vector<EnemyUnit*> beasts = FindAll<EnemyUnit>();
+    ASSERT_EQ(beasts.size(), 2);
+    EXPECT_GT(glm::distance(beasts[0]->Position(), beasts[1]->Position()), 80);
+    for (const WorkPoint* point : Object<BaseMapObject>(pool)->workPoints) EXPECT_TRUE(point->IsFree());
+}
+
 TEST_F(Enemies, TheChestOpensAtTheThirdTapAndComesOnlyOnce) {
     Road(6);
     PutEnemy(Obj_None, {0, 5}, 1);

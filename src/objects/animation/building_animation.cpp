@@ -20,7 +20,7 @@ void BuildingAnimation::Play() {
     playedCount = 0;
     ToggleObjects(objectsToEnable, true);
     ToggleObjects(objectsToDisable, false);
-    if (render) render->SetEnabled(false);
+    DisableRender();
     if (!cycleParts.empty()) cycleParts.front()->Play();
 }
 
@@ -38,9 +38,17 @@ void BuildingAnimation::StopImmediately() {
     ToggleObjects(objectsToEnable, false);
     ToggleObjects(objectsToDisable, true);
     ToggleObjects(objectsToEnableAfterRepeat, false);
-    if (render) render->SetEnabled(true);
+    ActivateRender();
     for (BuildingAnimationCyclePart* part : cycleParts) part->Stop();
     event_finished.Raise(*this);
+}
+
+void BuildingAnimation::DisableRender() const {
+    if (render) render->SetEnabled(false);
+}
+
+void BuildingAnimation::ActivateRender() const {
+    if (render) render->SetEnabled(true);
 }
 
 void BuildingAnimation::Enable() {

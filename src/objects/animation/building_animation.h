@@ -21,6 +21,9 @@ public:
     void Stop();
     void StopImmediately();
 
+    void DisableRender() const;
+    void ActivateRender() const;
+
     /// Switches on the first of `objectsToEnable` alone.
     void Enable();
 

@@ -17,8 +17,8 @@ void BuildingAnimationCyclePart::PlayImmediately() {
 }
 
 void BuildingAnimationCyclePart::Stop() {
-    isPlaying = false;
     ToggleObjects(objectsToEnable, false);
+    Reset();
 }
 
 void BuildingAnimationCyclePart::Finish() {

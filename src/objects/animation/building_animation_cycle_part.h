@@ -18,6 +18,7 @@ public:
 
     void Play();
     void Stop();
+    void Reset() { isPlaying = false; }
 
     /// Stops, and lets the chain go on.
     void Finish();

@@ -11,7 +11,7 @@ namespace hearthward {
 namespace {
 
 // One unused digit, the shortest and the longest cycle in two digits each, then a digit for each resource.
-constexpr const char* kDefaultDigits = "11215213";
+constexpr const char* DEFAULT_CONFIG_STR = "11215213";
 constexpr std::size_t kFirstResourceDigit = 5;
 
 constexpr std::pair<char, ResourceType> kResourceDigits[]{
@@ -34,7 +34,7 @@ void Altar::Init(ObjectType objType) {
 
 void Altar::ReadProductionDigits() {
     std::string digits = std::to_string(additionalInfo_2);
-    if (digits.size() <= kFirstResourceDigit) digits = kDefaultDigits;
+    if (digits.size() <= kFirstResourceDigit) digits = DEFAULT_CONFIG_STR;
 
     minProductionDelay = std::stoi(digits.substr(1, 2));
     maxProductionDelay = std::stoi(digits.substr(3, 2));

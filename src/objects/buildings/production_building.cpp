@@ -64,14 +64,14 @@ void ProductionBuilding::Main() {
 
 void ProductionBuilding::Update() {
     BaseBuilding::Update();
-    if (ShouldProduce()) StartRoutine(Produce());
+    if (ShouldProduce()) StartRoutine(playAnim());
 }
 
 bool ProductionBuilding::ShouldProduce() const {
     return !product && !isProductionAnimationPlaying && AppTimer::I().gameTimeScale() > 0 && IsManned();
 }
 
-Routine ProductionBuilding::Produce() {
+Routine ProductionBuilding::playAnim() {
     isProductionAnimationPlaying = true;
     const int tableTime = GetProductionTime();
     const auto duration = static_cast<float>(tableTime > 0 ? tableTime : kDefaultProductionTime);

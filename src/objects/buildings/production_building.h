@@ -45,7 +45,8 @@ protected:
 
 private:
     bool ShouldProduce() const;
-    Routine Produce();
+    /// One cycle.
+    Routine playAnim();
     void OnProductionFinished();
     void OnItemFlyFinish(ObjectType type, Vec3 landingSpot);
 

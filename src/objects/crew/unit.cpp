@@ -69,7 +69,8 @@ void Unit::StartRunToWorkObject(BaseObject& objTowork) {
 Route Unit::GetPathToObject(BaseObject& obj) {
     Route route = BaseMoveableObject::GetPathToObject(obj);
     const Waypoint before = route[route.size() > 1 ? route.size() - 2 : 0];
-    previousPoint = before.node ? before.node : objectPathPoint;
+    const bool isNextStage = objectPathPoint && objectPathPoint->Blocker() == &obj;
+    if (!isNextStage) previousPoint = before.node ? before.node : objectPathPoint;
 
     Release(workPoint);
     workPoint = obj.GetClosestFreeWorkPoint({before.position, 0}, unitType);
@@ -79,6 +80,17 @@ Route Unit::GetPathToObject(BaseObject& obj) {
     if (route.size() > 1) route.pop_back();
     route.push_back({workPoint->Position()});
     return route;
+}
+
+Route Unit::GetPathToPoint(PathPoint* point) {
+    Route route = BaseMoveableObject::GetPathToPoint(point);
+    const BaseObject* blocker = objectPathPoint ? objectPathPoint->Blocker() : nullptr;
+    const bool leadsThrough = blocker && !blocker->IsResource() && previousPoint && point &&
+                              point != objectPathPoint && route[1].node != previousPoint;
+    if (!leadsThrough) return route;
+
+    objectPathPoint = previousPoint;
+    return BaseMoveableObject::GetPathToPoint(point);
 }
 
 void Unit::Release(Ref<WorkPoint>& point) const {

@@ -41,6 +41,9 @@ public:
     /// Reserves a work point of the object and ends there; with none free it ends on the object's node.
     Route GetPathToObject(BaseObject& obj) override;
 
+    /// From an obstacle that has stages left, it leads away by the side that the unit came from.
+    Route GetPathToPoint(PathPoint* point) override;
+
     Ref<SceneObject> effect_stun;
     Ref<SceneObject> effect_speedBoost;
 

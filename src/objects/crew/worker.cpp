@@ -62,7 +62,6 @@ std::string Worker::GetAnimationNameAndEnableObjects(ActionType action, const st
         case ActionType::Act_Obj_Upgrade: return kHammerState;
         case ActionType::Act_Obj_Work: return kPickState;
         case ActionType::Act_Obst_Remove: return target ? StateForClearing(*target) : kHammerState;
-        case ActionType::Act_Res_Take: return idleState;
         default: return Unit::GetAnimationNameAndEnableObjects(action, animName);
     }
 }

@@ -7,8 +7,21 @@
 #include "objects/crew/worker.h"
 
 namespace hearthward {
+namespace {
 
-ZqClaw::ZqClaw() : Raider({.run = "run", .idle = "idle", .cornered = "damage", .returnToSpawn = "run"}) {}
+constexpr const char* kRunAnimationName = "run";
+constexpr const char* kIdleAnimationName = "idle";
+constexpr const char* kAttackName = "attack";
+constexpr const char* kTakeDamageAnimationName = "damage";
+constexpr const char* kReturnToSpawnAnimationName = "run";
+
+}  // namespace
+
+ZqClaw::ZqClaw()
+    : Raider({.run = kRunAnimationName,
+              .idle = kIdleAnimationName,
+              .cornered = kTakeDamageAnimationName,
+              .returnToSpawn = kReturnToSpawnAnimationName}) {}
 
 void ZqClaw::OnTouched(Collider& other) {
     auto* worker = other.Object().GetInParents<Worker>();
@@ -19,7 +32,7 @@ void ZqClaw::Attack(Worker& worker) {
     aCollider->SetEnabled(false);
     targetWorker = worker;
     LookAt(worker.Position());
-    StopFor("attack");
+    StopFor(kAttackName);
     worker.Attack();
 }
 

@@ -95,8 +95,8 @@ void EnemyManager::SpawnRaider(Record& record, SceneObject& body, const Event<Ki
     record.instance = raider;
     raider.info = record.info;
     raider.Init(record.info.objectType);
-    raider.CopyStart();
     created.Raise(raider);
+    raider.CopyStart();
 }
 
 void EnemyManager::HandleEnemyDestroyed(BaseObject& enemy, bool giveAchievement) {

@@ -1,5 +1,7 @@
 #include "objects/enemies/enemy_unit.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/audio/audio_manager.h"
@@ -14,7 +16,9 @@
 namespace hearthward {
 namespace {
 
-constexpr const char* kAttackState = "Fight";
+constexpr const char* kRunAnimationName = "Run";
+constexpr const char* kAttackAnimationName = "Fight";
+constexpr const char* kReturnToSpawnAnimationName = "ReturnToSpawn";
 
 constexpr float kLongestHesitation = 1;
 constexpr float kLastMoment = 0.25f;
@@ -22,6 +26,9 @@ constexpr float kWashTime = 1;
 constexpr float kWarriorDelay = 1;
 constexpr float kRemovalDelay = 0.1f;
 constexpr float kEffectTime = 2;
+
+/// Where beasts wait, from the pool's nearest work point: back along the road, and across it.
+constexpr std::array<Vec2, 4> kPlacesAtPool{{{40, 60}, {40, -60}, {140, 40}, {140, -70}}};
 
 }  // namespace
 
@@ -31,16 +38,16 @@ void EnemyUnit::Start() {
 
 void EnemyUnit::CopyStart() {
     isRunPaused = false;
-    runState = "Run";
+    runState = kRunAnimationName;
     patrol.Start(info.path, Bind(this, [this] {
-                     runState = "ReturnToSpawn";
+                     runState = kReturnToSpawnAnimationName;
                      patrol.RunToSpawnPoint();
                  }));
 }
 
 void EnemyUnit::PrepareForFireman() {
     patrol.Stop();
-    PlayState(kAttackState);
+    PlayState(kAttackAnimationName);
     if (!m_Audio->IsPlaying()) m_Audio->Play();
 }
 
@@ -78,9 +85,29 @@ void EnemyUnit::RunToPool() {
     if (poolObj) StartRunToWorkObject(*poolObj);
 }
 
-void EnemyUnit::OnWorkObjectReached() {
+Route EnemyUnit::GetPathToObject(BaseObject& obj) {
+    Route route = Unit::GetPathToObject(obj);
+
     // The work points are for those who come to mend the pool.
     Release(workPoint);
+
+    const std::vector<EnemyUnit*> beasts = FindAll<EnemyUnit>();
+    const auto isTaken = [&](std::size_t place) {
+        return std::ranges::any_of(beasts, [&](const EnemyUnit* beast) {
+            return beast->poolObj == poolObj && beast->placeAtPool == place;
+        });
+    };
+    std::size_t place = 0;
+    while (isTaken(place)) ++place;
+    placeAtPool = place;
+
+    const Vec2 offset = kPlacesAtPool[place % kPlacesAtPool.size()];
+    const Vec2 back = Normalized(route.back().position - Vec2(obj.Position()));
+    route.back().position += back * offset.x + Vec2(-back.y, back.x) * offset.y;
+    return route;
+}
+
+void EnemyUnit::OnWorkObjectReached() {
     isAtPool = true;
     Washing();
 }

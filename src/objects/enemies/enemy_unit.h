@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/scene.h"
 #include "objects/crew/unit.h"
 #include "objects/enemies/patrol.h"
@@ -27,6 +29,9 @@ public:
 
     bool DeInit(bool destroy, float destroyDelay) override;
 
+    /// Ends at a place before the pool that no other beast has.
+    Route GetPathToObject(BaseObject& obj) override;
+
     /// Finds the object of a kind that is the fewest nodes away; with `findBlocked`, also one behind an
     /// obstacle when no other can be reached. False, too, when `target` is set already and all but finished.
     static bool FindTargetObject(PathPoint* from, ObjectType objectType, Ref<BaseObject>& target,
@@ -48,6 +53,7 @@ private:
 
     Patrol patrol{*this};
     Ref<BaseObject> poolObj;
+    std::optional<std::size_t> placeAtPool;
     bool isAtPool = false;
     bool isRemoved = false;
 };

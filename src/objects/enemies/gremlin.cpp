@@ -13,9 +13,20 @@
 #include "simulation/task_manager.h"
 
 namespace hearthward {
+namespace {
+
+constexpr const char* kRunAnimationName = "Run";
+constexpr const char* kIdleAnimationName = "Idle";
+constexpr const char* kPickUpAnimationName = "PickUp";
+constexpr const char* kReturnToSpawnAnimationName = "ReturnToSpawn";
+
+}  // namespace
 
 Gremlin::Gremlin()
-    : Raider({.run = "Run", .idle = "Idle", .cornered = "Idle", .returnToSpawn = "ReturnToSpawn"}) {}
+    : Raider({.run = kRunAnimationName,
+              .idle = kIdleAnimationName,
+              .cornered = kIdleAnimationName,
+              .returnToSpawn = kReturnToSpawnAnimationName}) {}
 
 void Gremlin::CopyStart() {
     m_IsCanTakeResource = true;
@@ -40,7 +51,7 @@ void Gremlin::TakeResource(Obstacle& pile) {
     m_IsResourcePickUp = true;
     pile.SetColliderEnabled(false);
     LookAt(pile.Position());
-    StopFor("PickUp");
+    StopFor(kPickUpAnimationName);
 }
 
 void Gremlin::PickUpResource() {

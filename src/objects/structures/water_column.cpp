@@ -1,12 +1,19 @@
 #include "objects/structures/water_column.h"
 
+#include "engine/scene/scene_object.h"
 #include "simulation/path_point.h"
 
 namespace hearthward {
+namespace {
+
+constexpr Vec3 kLowBucketPlace{30.6f, -69, -9};
+
+}  // namespace
 
 void WaterColumn::Init(ObjectType objType) {
     isDestroyed = additionalInfo_1 == 1;
     BaseMapObject::Init(objType);
+    if (additionalInfo_2 == 2) bucket->localPosition = kLowBucketPlace;
 }
 
 void WaterColumn::Restore() {

@@ -96,7 +96,7 @@ Template CastEffect() {
 Template Splash() {
     const Color water = Color::Hex(0x8fd8ff);
     const Emitter drops{.sprite = "fx_drop",
-                        .colors = {water, kWhite},
+                        .colors = {water, Color::Hex(0x4fb4f0)},
                         .burst = 30,
                         .area = {60, 20},
                         .lifetime = {0.6f, 0.9f},
@@ -104,7 +104,9 @@ Template Splash() {
                         .direction = {55, 125},
                         .gravity = {0, -1100},
                         .scale = {0.7f, 1.2f}};
-    return Burst("Splash", 40, {Puff(water), drops});
+    Emitter foam = Puff(kWhite);
+    foam.colors = {kWhite, Color::Hex(0xdff4ff), water};
+    return Burst("Splash", 40, {foam, drops});
 }
 
 /// Makes the object a walker whose clips are those of the family `who`.
