@@ -1,5 +1,6 @@
 #include "objects/darkness/bonfire_fire.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -31,7 +32,7 @@ void ZqBonfireFire::Init() {
     const BaseObject& holder = *Object().Get<BaseObject>();
     if (holder.IsHouse()) {
         if (Find<ZqBonfireClouds>()) MakeLight(true, 0);
-    } else if (holder.IsBonfire() && std::abs(holder.additionalInfo_1) == kOrdinaryBonfire) {
+    } else if (holder.IsBonfire() && std::abs(std::int64_t{holder.additionalInfo_1}) == kOrdinaryBonfire) {
         MakeLight(false, holder.additionalInfo_2);
     } else if (holder.IsBonfire()) {
         ActivatePyrophoricBonfire(holder.additionalInfo_2);
