@@ -52,6 +52,14 @@ private:
     int depth = 0;
 };
 
+/// Strings of open length nest too, out of the builder's sight. None is ever saved, so the bytes that would
+/// begin one turn up only here and there, in a name or a number.
+bool MayNestStringsDeeply(std::string_view body) {
+    constexpr int kMostOpenings = 1000;
+    return std::ranges::count_if(body, [](char byte) { return byte == '\x5f' || byte == '\x7f'; }) >
+           kMostOpenings;
+}
+
 Json ToJson(const ProfileMap& profiles) {
     Json list = Json::array();
     for (const auto& [name, record] : profiles) {
@@ -146,7 +154,7 @@ std::string EncodeSave(const GameData& data) {
 
 std::optional<GameData> DecodeSave(std::string_view bytes) {
     const std::string_view body = bytes.substr(std::min(kHeaderSize, bytes.size()));
-    if (!bytes.starts_with(Header(body))) {
+    if (!bytes.starts_with(Header(body)) || MayNestStringsDeeply(body)) {
         return std::nullopt;
     }
     Json root;

@@ -82,6 +82,7 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
         newer,
         SealSaveBody("\x01"),
         SealSaveBody(std::string(60000, '\x81')),
+        SealSaveBody(std::string(300000, '\x7f')),
     };
     for (const std::string& bytes : damaged) {
         std::ofstream(Path(), std::ios::binary) << bytes;

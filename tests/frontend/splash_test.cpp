@@ -77,6 +77,8 @@ TEST_F(SplashTest, ABadListStillLeadsToTheMenuAndNeverOutOfTheDataFolder) {
         {"", {}},
         {"[1, 2", {}},
         {R"({"splashes": [7]})", {}},
+        {R"({"splashes": )" + std::string(200000, '[') + std::string(200000, ']') + "}", {}},
+        {R"({"splashes": [{"pic": "hearthward.webp", "time": -1e30}]})", {"hearthward.webp"}},
         {before("missing.png"), {}},
         {before("../../secret.png"), {"hearthward.webp"}},
         {before(info.dataFolder + "/../secret.png"), {"hearthward.webp"}},

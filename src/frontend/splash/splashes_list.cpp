@@ -1,6 +1,7 @@
 #include "frontend/splash/splashes_list.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,11 @@ bool StaysInFolder(const std::string& name) {
     return std::ranges::count(Split(name, '/'), "..") == 0;
 }
 
+int IntegerAt(const nlohmann::json& entry, const char* key) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(entry.value(key, 0.0), Limits::min(), Limits::max()));
+}
+
 }  // namespace
 
 SplashesList SplashesList::Parse(std::string_view text) {
@@ -23,8 +29,8 @@ SplashesList SplashesList::Parse(std::string_view text) {
     try {
         SplashesList list;
         const auto root = nlohmann::json::parse(text);
-        for (const auto& entry : root.value("splashes", nlohmann::json::array())) {
-            Splash splash{entry.value("pic", ""), entry.value("time", 0), entry.value("clickable", 0)};
+        for (const auto& entry : root.at("splashes")) {
+            Splash splash{entry.value("pic", ""), IntegerAt(entry, "time"), IntegerAt(entry, "clickable")};
             if (StaysInFolder(splash.pic)) {
                 list.splashes.push_back(std::move(splash));
             } else {
