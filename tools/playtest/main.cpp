@@ -91,12 +91,8 @@ bool PlayLevel(int level, const Options& options) {
     EnterLevel(level);
 
     if (options.monkeySeconds > 0) {
-        const auto comeBack = [level] {
-            const std::string& scene = GetScenes().ActiveScene();
-            if (!scene.empty() && scene != "Game_temp" && scene != "Loader") EnterLevel(level);
-        };
         return ReportMonkey(fmt::format("level {:02}", level),
-                            RunMonkey(game.pointer, options.monkeySeconds, options.style.seed, comeBack));
+                            RunMonkeyInLevel(game.pointer, level, options.monkeySeconds, options.style.seed));
     }
 
     PlayStyle style = options.style;
@@ -141,7 +137,7 @@ bool PlayFromTheStart(const Options& options) {
     }
     if (!options.campaign)
         return ReportMonkey("the front end",
-                            RunMonkey(game.pointer, options.monkeySeconds, options.style.seed));
+                            RunMonkeyInEveryScene(game.pointer, options.monkeySeconds, options.style.seed));
 
     bool allPassed = true;
     const auto report = [&](int level, const LevelResult& result) {

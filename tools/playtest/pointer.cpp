@@ -48,6 +48,11 @@ bool Pointer::Press(const TapItem* item) {
     return place.has_value();
 }
 
+void Pointer::Send(InputEvent event) {
+    platform.Inject(std::move(event));
+    RunFrame();
+}
+
 bool Pointer::PressButton(const std::string& name, float patience) {
     return WaitUntil([&] { return FindButton(name) != nullptr; }, patience) && Press(FindButton(name));
 }

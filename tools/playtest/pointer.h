@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "platform/input_event.h"
 
 namespace hearthward {
 
@@ -29,6 +30,9 @@ public:
 
     /// False, at no cost in time, when no part of the item can be reached.
     bool Press(const TapItem* item);
+
+    /// Gives any input at once, and lets one frame pass.
+    void Send(InputEvent event);
 
     /// Waits for a button of that name to be within reach, and presses it.
     bool PressButton(const std::string& name, float patience = 30);
