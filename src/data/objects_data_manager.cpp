@@ -86,7 +86,7 @@ Routine ObjectsDataManager::LoadTable() {
     LocalFile file = LocalFile::InData(configPath);
     co_await file.Read();
     if (file.Contents()) {
-        Fill(*file.Contents());
+        Fill(file.AsLines());
     } else {
         LogError("Cannot read {}", file.Path());
     }

@@ -3,7 +3,6 @@
 #include "data/player.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/local_file.h"
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -29,11 +28,7 @@ void ProjectSettings::DoAwake() {
 Routine ProjectSettings::LoadSettings() {
     LocalFile file = LocalFile::InData("settings.txt");
     co_await file.Read();
-    if (file.Contents()) {
-        ApplySettings(*file.Contents());
-    } else {
-        LogWarning("Cannot read {}; the default settings apply", file.Path());
-    }
+    ApplySettings(file.AsLines());
     isInit = AllowsPlay();
     if (!isInit && messagePanel) messagePanel->SetActive(true);
 }

@@ -31,7 +31,8 @@ public:
     virtual std::unique_ptr<Voice> Play(const AudioClip& clip, float volume, bool loop) = 0;
 };
 
-/// The length of an Ogg Vorbis file, from its first and last bytes alone. Empty when it is not such a file.
+/// The length of an Ogg Vorbis file, from its first and last bytes alone. Empty when it is not such a file,
+/// or is cut short.
 std::optional<float> OggSeconds(const std::string& path);
 
 }  // namespace hearthward

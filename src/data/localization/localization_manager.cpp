@@ -36,12 +36,12 @@ Routine LocalizationManager::LoadingLocalization() {
     localization.clear();
     LocalFile file = LocalFile::InData(LanguageFolder() + "/string_table.csv");
     co_await file.Read();
-    if (!file.Contents()) LogWarning("Cannot read {}", file.Path());
-    if (!file.Contents() && !GetPlatform().Info().IsPhone()) {
-        file = LocalFile::InData("Localization/string_table.csv");
-        co_await file.Read();
-    }
-    localization = ParseStringTable(file.Contents().value_or(""));
+    localization = ParseStringTable(file.AsLines());
+    if (!localization.empty() || GetPlatform().Info().IsPhone()) co_return;
+
+    file = LocalFile::InData("Localization/string_table.csv");
+    co_await file.Read();
+    localization = ParseStringTable(file.AsLines());
 }
 
 }  // namespace hearthward

@@ -75,6 +75,10 @@ AtlasIndex AtlasIndex::Read(const std::string& folder) {
             LogError("Cannot read the atlas {}: {}", path, error.what());
         }
     }
+    for (const std::string& path : ListFiles(folder, ".webp")) {
+        const std::string atlas = std::filesystem::path(path).stem().stem();
+        if (!index.pagesByAtlas.contains(atlas)) LogError("{} has no index {}.json", path, atlas);
+    }
     return index;
 }
 

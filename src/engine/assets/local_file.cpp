@@ -1,6 +1,7 @@
 #include "engine/assets/local_file.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/image.h"
@@ -25,8 +26,18 @@ Routine LocalFile::Request() {
     contents = GetPlatform().Fetch(path.find("://") == std::string::npos ? "file://" + path : path);
 }
 
+std::string_view LocalFile::AsLines() const {
+    if (!contents) {
+        LogWarning("Cannot read {}", path);
+        return {};
+    }
+    if (!contents->ends_with('\n')) LogWarning("{} seems to be cut short", path);
+    return *contents;
+}
+
 FramePtr LocalFile::AsPicture() const {
     auto image = contents ? DecodeImage(*contents) : std::nullopt;
+    if (!image) LogWarning("Cannot load the picture {}", path);
     return image ? MakePicture(std::move(*image), path) : nullptr;
 }
 

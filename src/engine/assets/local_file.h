@@ -30,7 +30,11 @@ public:
     /// Empty when the file could not be read.
     const std::optional<std::string>& Contents() const { return contents; }
 
-    /// Null when the contents are not a picture.
+    /// The contents of a file of lines; empty when it could not be read. One that is missing, empty or ends
+    /// in the middle of a line is named in the log.
+    std::string_view AsLines() const;
+
+    /// Null, and a line in the log, when the contents are not a picture.
     FramePtr AsPicture() const;
 
 private:

@@ -29,7 +29,7 @@ void SplashManager::Start() {
 Routine SplashManager::StartUp() {
     LocalFile file = LocalFile::InData("Splash/splashes.txt");
     co_await file.Read();
-    SplashesList list = SplashesList::Parse(file.Contents().value_or(""));
+    SplashesList list = SplashesList::Parse(file.AsLines());
     for (Splash& splash : list.splashes) splash.pic = GetAssets().DataPath("Splash/" + splash.pic);
 
     while (!ProjectSettings::I().isInit || !AdditionalSplashManager::I().IsFinished()) co_await NextFrame{};

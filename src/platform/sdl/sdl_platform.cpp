@@ -83,6 +83,8 @@ SdlWindow OpenWindow(const SdlOptions& options) {
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
     if (const auto icon = DecodeImage(ReadFile(options.dataFolder + "/" + options.icon).value_or(""))) {
         SDL_SetWindowIcon(window.get(), ViewAsSurface(*icon).get());
+    } else if (!options.icon.empty()) {
+        spdlog::warn("Cannot load the picture {}", options.icon);
     }
     return window;
 }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/files.h"
 
@@ -23,7 +24,9 @@ bool Exists(const std::string& path) {
 
 FramePtr GetBackgroundSprite(int level) {
     const std::string path = fmt::format("Backdrops/level_{:02}.webp", level);
-    return Exists(path) ? GetAssets().LoadPicture(path) : nullptr;
+    if (Exists(path)) return GetAssets().LoadPicture(path);
+    LogWarning("There is no {}, so the ground is bare", path);
+    return nullptr;
 }
 
 std::shared_ptr<Image> GetMaskSprite(int level) {
