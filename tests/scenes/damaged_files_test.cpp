@@ -42,6 +42,8 @@ class DamagedFile : public EngineTest, public testing::WithParamInterface<std::s
 protected:
     /// A new player's way from the first scene into the first level, and back to the map.
     void TakeTheTour() {
+        engine.reset();
+        std::filesystem::remove_all(info.persistentFolder);
         Restart();
         platform->GetGraphics().SetScreenSize({160, 100});
         platform->frameSeconds = 0.1;
