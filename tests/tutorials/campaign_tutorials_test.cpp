@@ -29,7 +29,11 @@ protected:
 
     static Zq2TutorialImplementation& Tutorial() { return *TutorialsManager::I().Implementation(); }
 
-    LevelResult PlayLevel(PlayStyle style = {}) { return LevelPlayer(pointer, std::move(style)).Play(); }
+    /// Any win will do, so the playtester spares itself the search for a quick one.
+    LevelResult PlayLevel(PlayStyle style = {}) {
+        style.effort = 0.04f;
+        return LevelPlayer(pointer, std::move(style)).Play();
+    }
 
     [[nodiscard]] bool PlayToStep(int index) {
         PlayLevel({.stopAt = fmt::format("step_{:02}", index)});
@@ -51,6 +55,7 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
         if (const TutorialStep* step = TutorialStep::Of(Tutorial())) {
             const Rect speech = step->speech->WorldTransform()(step->speechBounds);
             for (const TutorialHint* hint : step->hints) {
+                EXPECT_TRUE(hint->IsShown() || hint->button) << "An arrow has nothing to point at";
                 if (!hint->IsShown()) continue;
                 EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(*hint->target().object)));
             }
@@ -66,9 +71,12 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
 }
 
 TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeWon) {
+    // As on a slow machine, which halves the frames of all these plays.
+    platform->frameSeconds = 1.0 / 30;
     const int steps = Tutorial().StepCount();
     for (int index = 0; index < steps; ++index) {
         SCOPED_TRACE(index);
+        if (index > 0) Load();
         ASSERT_TRUE(PlayToStep(index));
         ASSERT_TRUE(Press({"PauseButton", "RestartButton", "YesButton"}));
         ASSERT_TRUE(LevelPlayer::Begin(pointer));
@@ -81,7 +89,6 @@ TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeW
         ASSERT_EQ(AppTimer::I().gameTimeScale(), 1);
         const LevelResult result = PlayLevel();
         ASSERT_TRUE(result.isWon) << result.waitingFor;
-        Load();
     }
 }
 

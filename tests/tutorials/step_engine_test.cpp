@@ -6,6 +6,7 @@
 #include "level_ui/hud/timer_panel.h"
 #include "objects/buildings/production_building.h"
 #include "scenes/tutorials/script.h"
+#include "simulation/task_manager.h"
 #include "tutorials/levels/level_tutorials.h"
 #include "tutorials/mission_implamentation.h"
 #include "tutorials/scene_scripts/scene_scripts.h"
@@ -120,6 +121,16 @@ TEST_F(StepEngine, ADoubleClickOnOkPassesOneStep) {
     EXPECT_EQ(tutorial.StepIndex(), 1);
 }
 
+TEST_F(StepEngine, TwoStepChangesAtOncePassTwoSteps) {
+    Begin();
+    auto& tutorial = Launch<Plain>();
+    tutorial.Next();
+    RunFrames(3);
+    tutorial.Next();
+    RunSeconds(kStepChange);
+    EXPECT_EQ(tutorial.StepIndex(), 2);
+}
+
 TEST_F(StepEngine, ReadingCostsNoTimeOnceTheClockIsHeld) {
     Begin();
     auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).HoldClock().Ok(); });
@@ -159,6 +170,31 @@ TEST_F(TutorialTest, SwitchingTutorialsOnStartsTheLevelAfreshWithItsTutorial) {
     EXPECT_FALSE(TutorialsManager::I().Implementation()->ShownStep()) << "Not before the level runs";
     ASSERT_TRUE(LevelPlayer::Begin(pointer));
     EXPECT_TRUE(TutorialsManager::I().Implementation()->ShownStep());
+}
+
+TEST_F(TutorialTest, AWinEndsTheTutorialWhateverStepItIsAt) {
+    tutorials = true;
+    levelNumber = 1;
+    Load();
+    ASSERT_TRUE(LevelPlayer::Begin(pointer));
+    const Ref<SceneObject> step = TutorialsManager::I().Implementation()->ShownStep();
+    ASSERT_TRUE(step);
+
+    TaskManager::I().event_tasksCompleted.Raise();
+    RunFrames(2);
+    EXPECT_FALSE(step && step->IsActiveInHierarchy());
+}
+
+TEST_F(TutorialTest, TheClocksLevelHasItsTutorialInExpertModeOnly) {
+    tutorials = true;
+    levelNumber = 30;
+    Load();
+    EXPECT_TRUE(TutorialsManager::I().Implementation());
+
+    Player::I().SetHigthComplexity(false);
+    Load();
+    EXPECT_FALSE(TutorialsManager::I().Implementation());
+    EXPECT_FALSE(TutorialsManager::I().HasImplementationForLevel(30));
 }
 
 TEST_F(TutorialTest, MissionArrowsStandOverTheMarkedThingsUntilTheLevelBegins) {

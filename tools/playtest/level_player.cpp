@@ -85,7 +85,7 @@ LevelPlayer::LevelPlayer(Pointer& pointer, PlayStyle playStyle)
     : pointer(pointer),
       style(std::move(playStyle)),
       random(style.seed),
-      planner(style.seed, Pointer::kSecondsPerPress) {}
+      planner(style.seed, Pointer::kSecondsPerPress, style.effort) {}
 
 bool LevelPlayer::Begin(Pointer& pointer) {
     return pointer.PressButton("OkButton") && pointer.PressButton("StartButton") &&

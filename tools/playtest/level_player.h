@@ -20,6 +20,10 @@ struct PlayStyle {
     /// It never plans: each press goes to a random object that it can pay for.
     bool isAimless = false;
 
+    /// The share of its usual thinking that it gives to its plan. With less it wins later, but costs less to
+    /// run.
+    float effort = 1;
+
     /// Called with "start", "middle" and "end", and with "step_00" and so on for a tutorial's steps.
     std::function<void(const std::string&)> onMilestone;
 

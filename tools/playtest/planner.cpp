@@ -19,14 +19,16 @@ constexpr float kSecondsPerJob = 0.02f;
 
 Plan Planner::PlanFor(const Survey& survey) {
     Plan plan = Recall(survey);
-    const int jobs = static_cast<int>(survey.jobs.size());
     if (std::exchange(jobsWhenLastPlanned, survey.jobs.size()) == survey.jobs.size()) return plan;
 
+    const auto tries = [&](int perJob) {
+        return static_cast<int>(effort * static_cast<float>(perJob * std::ssize(survey.jobs)));
+    };
     if (Forecast(survey, secondsPerPress).PlayOut(plan) >= Forecast::kLost) {
         plan = Improve(WithEverything(plan, survey), survey,
-                       jobs * (remembered.empty() ? kTriesPerJobAtFirst : 4 * kTriesPerJobLater));
+                       tries(remembered.empty() ? kTriesPerJobAtFirst : 4 * kTriesPerJobLater));
     } else {
-        plan = Improve(plan, survey, jobs * kTriesPerJobLater);
+        plan = Improve(plan, survey, tries(kTriesPerJobLater));
     }
 
     remembered.clear();

@@ -10,7 +10,8 @@ namespace hearthward {
 /// Keeps a plan from one survey to the next, and improves it by trying small changes in a forecast.
 class Planner {
 public:
-    Planner(unsigned seed, float secondsPerPress) : random(seed), secondsPerPress(secondsPerPress) {}
+    Planner(unsigned seed, float secondsPerPress, float effort)
+        : random(seed), secondsPerPress(secondsPerPress), effort(effort) {}
 
     /// Thinks hard the first time and when the plan has gone wrong, a little when a job has been finished,
     /// and otherwise not at all.
@@ -27,6 +28,7 @@ private:
 
     std::mt19937 random;
     float secondsPerPress;
+    float effort;
     std::vector<Survey::JobId> remembered;
     unsigned eagerMarkets = 0;
     std::size_t jobsWhenLastPlanned = 0;

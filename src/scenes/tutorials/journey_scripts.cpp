@@ -19,6 +19,7 @@ void WardenScript(SceneObject& root) {
     script.Say("tutorial_11_caged").PointAt(Thing(kCage)).HoldClock().Ok();
     script.Say("tutorial_11_piles").Tap(Thing(kWood)).Tap(Thing(kStone));
     script.Say("tutorial_11_house").Tap(Thing(kPlot), &T::OnUpgradeClick);
+    script.Say("tutorial_11_shaman").PointAt(Shaman()).Ok();
     script.Say("tutorial_11_gem").Tap(Thing(kGem));
     script.Say("tutorial_11_cage").Tap(Thing(kCage));
     script.Say("tutorial_11_fern").Tap(Thing(kFern));
@@ -55,7 +56,7 @@ void PortalScript(SceneObject& root) {
     enum { kStone = 101, kGem, kPortal, kWood, kMinePlot };
 
     Script<T> script(root);
-    script.Say("tutorial_16_chasm").PointAt(Thing(kPortal)).HoldClock().Ok();
+    script.Say("tutorial_16_chasm").PointAt(Thing(kPortal)).PointAt(TwinOf(kPortal)).HoldClock().Ok();
     script.Say("tutorial_16_piles").Tap(Thing(kStone)).Tap(Thing(kGem));
     script.Say("tutorial_16_portal").Tap(Thing(kPortal));
     script.Say("tutorial_16_across").Tap(Thing(kWood));

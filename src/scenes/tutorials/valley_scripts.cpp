@@ -104,7 +104,7 @@ void SpringScript(SceneObject& root) {
 
 void JesterScript(SceneObject& root) {
     using T = Zq2TutorialImplementation08;
-    enum { kWood = 101, kStone, kBoulder, kHouse, kMill, kTent };
+    enum { kWood = 101, kStone, kBoulder, kHouse, kMill };
 
     Script<T> script(root);
     script.Say("tutorial_08_boulder")
@@ -118,7 +118,7 @@ void JesterScript(SceneObject& root) {
     script.Say("tutorial_08_house").Tap(Thing(kHouse), &T::OnResourceButton_Clicked);
     script.Say("tutorial_08_together").Tap(Thing(kBoulder), &T::OnTutorialButton_Clicked);
     script.Say("tutorial_08_jester").Tap(Thing(kMill), &T::OnTutorialButton_Clicked);
-    script.Say("tutorial_08_encore").PointAt(Thing(kTent)).Ok();
+    script.Say("tutorial_08_encore").PointAt(Thing(kMill)).Ok();
 }
 
 }  // namespace hearthward

@@ -7,6 +7,7 @@
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene_object.h"
 #include "objects/buildings/hall.h"
+#include "objects/crew/unit.h"
 
 namespace hearthward {
 namespace {
@@ -21,6 +22,8 @@ constexpr float kArrowLength = 170;
 constexpr float kHudHeight = 130;
 /// A warning or the market's offer may open above a map object.
 constexpr Vec2 kPopupRoom{440, 300};
+/// The crew take no taps, so they have no collider to tell their size.
+constexpr Rect kCrewFigure{{-55, -10}, {55, 145}};
 
 struct ArrowPose {
     Vec2 direction;
@@ -38,6 +41,8 @@ Side FreeSide(const SceneObject& object, const Rect& bounds) {
 
 std::optional<Rect> InterfaceBoundsOf(const SceneObject& object) {
     const Transform fromScreen = LayerToScreen(Layer::Interface).Inverse();
+    if (object.Get<Unit>()) return (fromScreen * LocalToScreen(object))(kCrewFigure);
+
     const auto boundsOf = [&](const Collider& collider) {
         return (fromScreen * LocalToScreen(collider.Object()))(collider.Bounds());
     };

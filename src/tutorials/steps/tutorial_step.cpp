@@ -6,8 +6,10 @@
 #include "data/audio/audio_manager.h"
 #include "engine/drawing/view.h"
 #include "engine/input/tap_item.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/scene.h"
 #include "objects/base_object.h"
+#include "objects/crew/unit.h"
+#include "objects/enemies/raider.h"
 #include "simulation/objects_manager.h"
 #include "tutorials/steps/tutorial_hint.h"
 #include "tutorials/tutorial_implementation.h"
@@ -22,7 +24,9 @@ constexpr Vec2 kPlacesTried{16, 12};
 
 // What covering one square unit is worth, in units of distance from the target.
 constexpr float kCostOfHidingATarget = 100;
-constexpr float kCostOfHidingAThing = 0.012f;
+constexpr float kCostOfHidingAThing = 0.009f;
+/// Orla often speaks of the crew and the raiders without pointing at them.
+constexpr float kCostOfHidingSomeone = 0.04f;
 
 float AreaHidden(const Rect& cover, const std::vector<Rect>& things) {
     float area = 0;
@@ -34,12 +38,12 @@ float AreaHidden(const Rect& cover, const std::vector<Rect>& things) {
     return area;
 }
 
-std::vector<Rect> ThingsOnTheMap() {
-    std::vector<Rect> things;
-    for (const BaseObject* object : ObjectsManager::I().ObjectsList()) {
-        if (const auto bounds = InterfaceBoundsOf(object->Object())) things.push_back(*bounds);
+std::vector<Rect> BoundsOfEach(const auto& objects) {
+    std::vector<Rect> all;
+    for (const BaseObject* object : objects) {
+        if (const auto bounds = InterfaceBoundsOf(object->Object())) all.push_back(*bounds);
     }
-    return things;
+    return all;
 }
 
 }  // namespace
@@ -79,7 +83,9 @@ void TutorialStep::Update() {
 Vec2 TutorialStep::BestPlace(const std::vector<Rect>& targets) const {
     const Rect screen = InterfaceBounds();
     const Rect range{screen.min + kLowMargin - speechBounds.min, screen.max - kHighMargin - speechBounds.max};
-    const std::vector<Rect> things = ThingsOnTheMap();
+    const std::vector<Rect> things = BoundsOfEach(ObjectsManager::I().ObjectsList());
+    const std::vector<Rect> crew = BoundsOfEach(FindAll<Unit>());
+    const std::vector<Rect> raiders = BoundsOfEach(FindAll<Raider>());
     const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
 
     Vec2 best{0, 0};
@@ -87,9 +93,11 @@ Vec2 TutorialStep::BestPlace(const std::vector<Rect>& targets) const {
     for (int row = 0; row <= static_cast<int>(kPlacesTried.y); ++row) {
         for (int column = 0; column <= static_cast<int>(kPlacesTried.x); ++column) {
             const Vec2 place = range.At(Vec2(column, row) / kPlacesTried);
+            const Rect cover = SpeechAt(place);
             const float cost = glm::distance(place, focus) +
-                               kCostOfHidingATarget * AreaHidden(SpeechAt(place), targets) +
-                               kCostOfHidingAThing * AreaHidden(SpeechAt(place), things);
+                               kCostOfHidingATarget * AreaHidden(cover, targets) +
+                               kCostOfHidingSomeone * (AreaHidden(cover, crew) + AreaHidden(cover, raiders)) +
+                               kCostOfHidingAThing * AreaHidden(cover, things);
             if (cost >= leastCost) continue;
             leastCost = cost;
             best = place;

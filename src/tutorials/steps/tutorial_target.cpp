@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "level_ui/hud/ui_boost_item.h"
 #include "objects/buildings/production_building.h"
+#include "objects/crew/wizard.h"
 #include "objects/enemies/raider.h"
+#include "objects/structures/portal.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/game_logic_manager.h"
 #include "simulation/objects_manager.h"
@@ -44,6 +46,20 @@ TutorialTarget PileOf(int id) {
         if (!workshop) return Sighting{Absent};
         if (workshop->product) return Sight(*workshop->product);
         return Sighting{workshop->IsAltar() ? Absent : Coming};
+    };
+}
+
+TutorialTarget TwinOf(int id) {
+    return [id] {
+        const auto* portal = dynamic_cast<Portal*>(ObjectsManager::I().GetObjectById(id));
+        return portal && portal->otherPortal ? Sight(*portal->otherPortal) : Sighting{Absent};
+    };
+}
+
+TutorialTarget Shaman() {
+    return [] {
+        const Wizard* shaman = Find<Wizard>();
+        return shaman ? Sighting{Refusing, &shaman->Object()} : Sighting{Absent};
     };
 }
 

@@ -31,6 +31,10 @@ namespace targets {
 TutorialTarget Thing(int id);
 /// The pile that the workshop with that id has made.
 TutorialTarget PileOf(int id);
+/// The other end of the portal with that id.
+TutorialTarget TwinOf(int id);
+/// The shaman, wherever he stands. He can be pointed at, but not tapped.
+TutorialTarget Shaman();
 /// The snatcher or the raptor that is on the map.
 TutorialTarget AnyRaider();
 TutorialTarget BoostButton(BoostsManager::BoostType type);
