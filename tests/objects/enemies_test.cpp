@@ -91,10 +91,14 @@ TEST_F(Enemies, AGremlinLeavesAnOrderedPileAlone) {
     Road(6);
     Put(Obj_House01, 0);
     const int pile = Put(Res_Wood, 4);
-    PutEnemy(kObject_Enemy_Gremlin, {5, 4});
+    PutEnemy(kObject_Enemy_Gremlin, {5, 4}, 1);
     Play();
 
-    ASSERT_TRUE(Work(pile));
+    const Gremlin* gremlin = AwaitArrival<Gremlin>();
+    Tap(pile);
+    ASSERT_TRUE(RunUntil([&] { return gremlin->Position().x < Object(pile)->Position().x + 20; }));
+    EXPECT_FALSE(gremlin->IsHaveResource());
+    ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Wallet().wood, kPlenty + 2);
 }
 
