@@ -101,7 +101,7 @@ Route EnemyUnit::GetPathToObject(BaseObject& obj) {
     while (isTaken(place)) ++place;
     placeAtPool = place;
 
-    const Vec2 offset = kPlacesAtPool[place % kPlacesAtPool.size()];
+    const Vec2& offset = kPlacesAtPool[place % kPlacesAtPool.size()];
     const Vec2 back = Normalized(route.back().position - Vec2(obj.Position()));
     route.back().position += back * offset.x + Vec2(-back.y, back.x) * offset.y;
     return route;
