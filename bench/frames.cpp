@@ -31,6 +31,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// In play every frame is built, but only one second in ten reaches the window.
+constexpr std::size_t kStretch = 60;
+constexpr std::size_t kStretchesPerSample = 10;
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -45,6 +49,7 @@ struct Frame {
     double milliseconds = 0;
     double ownMilliseconds = 0;  ///< Less the time inside the renderer.
     double drawCalls = 0;
+    bool isShown = true;
 };
 
 /// The real window and sound, with the headless platform's clock and input, and a stopwatch on each frame.
@@ -69,7 +74,7 @@ public:
 
     double WaitForFrame() override {
         const double seconds = keepsRealTime ? real->WaitForFrame() : input.WaitForFrame();
-        frame = {};
+        frame = {.isShown = keepsRealTime || frames.size() / kStretch % kStretchesPerSample == 0};
         frameStart = Clock::now();
         return seconds;
     }
@@ -77,10 +82,12 @@ public:
     std::unique_ptr<Platform> real;
     HeadlessPlatform input;
     std::vector<Frame> frames;
+    Clock::time_point lastUpload;
     bool keepsRealTime = true;
 
 private:
     void Timed(const auto& call) {
+        if (isOnScreen && !frame.isShown) return;
         const Clock::time_point start = Clock::now();
         call(real->GetGraphics());
         frame.ownMilliseconds -= MillisecondsSince(start);
@@ -88,6 +95,7 @@ private:
 
     glm::ivec2 ScreenSize() const override { return real->GetGraphics().ScreenSize(); }
     std::unique_ptr<Texture> CreateTexture(const Image& image) override {
+        lastUpload = Clock::now();
         return real->GetGraphics().CreateTexture(image);
     }
     std::unique_ptr<Texture> CreateRenderTarget(glm::ivec2 size) override {
@@ -96,10 +104,11 @@ private:
     Image ReadPixels() override { return real->GetGraphics().ReadPixels(); }
 
     void UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) override {
-        Timed([&](Graphics& graphics) { graphics.UpdateTexture(texture, corner, patch); });
+        real->GetGraphics().UpdateTexture(texture, corner, patch);
     }
 
     void Begin(Texture* target, Rgba clearColor) override {
+        isOnScreen = !target;
         Timed([&](Graphics& graphics) { graphics.Begin(target, clearColor); });
     }
 
@@ -117,8 +126,14 @@ private:
     }
 
     Frame frame;
+    bool isOnScreen = true;
     Clock::time_point frameStart;
 };
+
+std::vector<Frame> Shown(std::vector<Frame> frames) {
+    std::erase_if(frames, std::not_fn(&Frame::isShown));
+    return frames;
+}
 
 double Mean(const std::vector<Frame>& frames, double Frame::*figure) {
     const double sum =
@@ -146,7 +161,8 @@ public:
 
     void StartUp(Clock::time_point launch) {
         StartGame({});
-        while (!Find<Sprite>() || !Find<Sprite>()->Frame()) engine.RunFrame();
+        const auto showsPicture = [](const Sprite* sprite) { return sprite->Frame() && sprite->color.a > 0; };
+        while (std::ranges::none_of(FindAll<Sprite>(), showsPicture)) engine.RunFrame();
         figures["first_picture_ms"] = MillisecondsSince(launch);
         pointer.WaitUntil([] { return Pointer::FindButton("PlayButton") != nullptr; }, 20);
         figures["menu_MiB"] = ResidentMebibytes();
@@ -159,7 +175,10 @@ public:
         Player::I().SetNextScene("Game_temp");
         GetScenes().Load("Loader");
         const Clock::time_point start = Clock::now();
-        while (GetScenes().ActiveScene() != "Game_temp") engine.RunFrame();
+        while (GetScenes().ActiveScene() != "Game_temp") {
+            figures["loading_work_ms"] = MillisecondsSince(start) - MillisecondsSince(platform.lastUpload);
+            engine.RunFrame();
+        }
         figures["loading_ms"] = MillisecondsSince(start);
     }
 
@@ -170,12 +189,18 @@ public:
         LevelPlayer(pointer, {}).Play();
         figures["level_MiB"] = ResidentMebibytes();
         figures["frames"] = static_cast<double>(platform.frames.size());
-        figures["frame_ms"] = Mean(platform.frames, &Frame::milliseconds);
+        figures["frame_ms"] = Mean(Shown(platform.frames), &Frame::milliseconds);
         figures["frame_worst_ms"] = Worst(platform.frames, &Frame::milliseconds);
         figures["own_ms"] = Mean(platform.frames, &Frame::ownMilliseconds);
         figures["own_worst_ms"] = Worst(platform.frames, &Frame::ownMilliseconds);
         figures["calls"] = Mean(platform.frames, &Frame::drawCalls);
         figures["calls_worst"] = Worst(platform.frames, &Frame::drawCalls);
+    }
+
+    void ReturnToMenu() {
+        GetScenes().Load("MainMenu");
+        pointer.Wait(2);
+        figures["menu_again_MiB"] = ResidentMebibytes();
     }
 
     void CompareWithOnePicture() {
@@ -187,8 +212,8 @@ public:
         GetScenes().Load("OnePicture");
         pointer.Wait(1);
         platform.frames.clear();
-        pointer.Wait(10);
-        figures["picture_ms"] = Mean(platform.frames, &Frame::milliseconds);
+        pointer.Wait(50);
+        figures["picture_ms"] = Mean(Shown(platform.frames), &Frame::milliseconds);
         figures["frame_in_pictures"] = figures["frame_ms"] / figures["picture_ms"];
     }
 
@@ -202,12 +227,14 @@ private:
 
 void PlayInAWindow(benchmark::State& state) {
     SetLogLevel(LogLevel::Warning);
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // Waiting for the display is not a cost.
     for ([[maybe_unused]] auto iteration : state) {
         const Clock::time_point launch = Clock::now();
         Sitting sitting(state);
         sitting.StartUp(launch);
         sitting.LoadLevel(LevelToPlay());
         sitting.Play();
+        sitting.ReturnToMenu();
         sitting.CompareWithOnePicture();
     }
 }

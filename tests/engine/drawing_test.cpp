@@ -107,7 +107,10 @@ TEST_F(Drawing, ClipsAndVisiblePartsCutASprite) {
 TEST_F(Drawing, ARenderTextureKeepsWhatWasOffscreenAfterItIsGone) {
     Sprite& decoration = Place("red", Layer::Offscreen, {400, 400, 0});
     const FramePtr texture = MakeRenderTexture({64, 64});
-    CreateObject("camera").Add<Camera>().RenderTo(texture);
+    Place("red", Layer::Offscreen, {400, -400, 0});  // Not this camera's.
+    SceneObject& camera = CreateObject("camera");
+    decoration.Object().SetParent(&camera);
+    camera.Add<Camera>().RenderTo(texture);
     DestroyNow(decoration.Object());
     RunFrames();
 

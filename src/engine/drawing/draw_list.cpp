@@ -9,10 +9,8 @@ namespace hearthward {
 namespace {
 
 Rgba ToBytes(Color color) {
-    const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    const glm::u8vec4 bytes(glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
 }  // namespace
@@ -69,13 +67,9 @@ void DrawList::AddMesh(const SpriteFrame* frame, std::span<const MeshVertex> ver
 DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) {
     const Page* page = frame ? frame->page.get() : nullptr;
     std::optional<std::size_t> chosen;
-    for (std::size_t i = batchCount; i-- > 0 && !chosen;) {
-        if (batches[i].page.get() == page && batches[i].blend == blend) {
-            chosen = i;
-        } else if (std::ranges::any_of(batches[i].covered,
-                                       [&](const Rect& other) { return other.Overlaps(area); })) {
-            break;
-        }
+    for (std::size_t i = batchCount; i-- > 0;) {
+        if (batches[i].page.get() == page && batches[i].blend == blend) chosen = i;
+        if (std::ranges::any_of(batches[i].covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
     }
     if (!chosen) {
         if (batchCount == batches.size()) batches.emplace_back();

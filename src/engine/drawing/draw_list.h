@@ -54,7 +54,7 @@ private:
         std::vector<Rect> covered;
     };
 
-    /// The latest batch of this page that `area` can join without passing under something it overlaps.
+    /// The earliest batch of this page that `area` can join without passing under something it overlaps.
     Batch& BatchFor(const SpriteFrame* frame, const Rect& area);
 
     std::vector<Batch> batches;  // Kept from frame to frame for their memory.

@@ -26,8 +26,8 @@ public:
     /// Draws the scene as it is now into an image, on any platform.
     Image Capture();
 
-    /// Draws the offscreen layer into a render texture.
-    void DrawOffscreen(const std::shared_ptr<Page>& target, const Transform& worldToPixels);
+    /// Draws the offscreen layer, as far as it is below `root`, into a render texture.
+    void DrawOffscreen(const SceneObject& root, const std::shared_ptr<Page>& target, const Transform& worldToPixels);
 
     GlyphCache& Glyphs() { return *glyphs; }
 

@@ -64,6 +64,7 @@ void Text::Draw(DrawList& list) {
     list.SetTint(kWhite.WithAlpha(color.a));
     if (style.outline > 0) DrawLetters(list, *font, true);
     DrawLetters(list, *font, false);
+    DrawStrikes(list);
 }
 
 void Text::DrawLetters(DrawList& list, Font& font, bool asOutline) const {
@@ -87,11 +88,17 @@ void Text::DrawLetters(DrawList& list, Font& font, bool asOutline) const {
             const Rect area{pen + glyph.bounds.min / pixelsPerUnit, pen + glyph.bounds.max / pixelsPerUnit};
             list.AddQuad(&glyph, area, DrawList::kWholeFrame, fill.bottom, fill.top);
         }
-        if (letter.isStruck && !asOutline) {
-            const Vec2 start = letter.pen + Vec2(0, kStrikeHeight * fontSize);
-            const Rect bar{start, start + Vec2(letter.advance, kStrikeThickness * fontSize)};
-            list.AddQuad(nullptr, bar, DrawList::kWholeFrame, fill.bottom, fill.bottom);
-        }
+    }
+}
+
+void Text::DrawStrikes(DrawList& list) const {
+    const float fontSize = Layout().fontSize;
+    for (const TextLayout::Letter& letter : Layout().letters) {
+        if (!letter.isStruck) continue;
+        const Color ink = letter.gradient == 0 ? color.WithAlpha(1) : kGradients[letter.gradient - 1].bottom;
+        const Vec2 start = letter.pen + Vec2(0, kStrikeHeight * fontSize);
+        const Rect bar{start, start + Vec2(letter.advance, kStrikeThickness * fontSize)};
+        list.AddQuad(nullptr, bar, DrawList::kWholeFrame, ink, ink);
     }
 }
 

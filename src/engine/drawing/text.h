@@ -30,6 +30,7 @@ private:
     const TextLayout& Layout() const;
     void Draw(DrawList& list) override;
     void DrawLetters(DrawList& list, Font& font, bool asOutline) const;
+    void DrawStrikes(DrawList& list) const;
 
     TextStyle style;
     std::string text;

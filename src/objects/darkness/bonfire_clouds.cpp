@@ -1,6 +1,9 @@
 #include "objects/darkness/bonfire_clouds.h"
 
-#include <cmath>
+#include <utility>
+
+#include "engine/drawing/camera.h"
+#include "engine/drawing/sprite.h"
 
 namespace hearthward {
 
@@ -15,6 +18,17 @@ void ZqBonfireClouds::Init() {
             Instantiate(cloud, &Object(), Vec3(place, Position().z));
         }
     }
+    RedrawClouds();
+}
+
+void ZqBonfireClouds::RedrawClouds() {
+    if (!std::exchange(isRedrawDue, true)) StartRoutine(Redraw());
+}
+
+Routine ZqBonfireClouds::Redraw() {
+    co_await EndOfFrame{};
+    isRedrawDue = false;
+    camera->RenderTo(veil->Frame());
 }
 
 }  // namespace hearthward

@@ -4,7 +4,11 @@
 
 namespace hearthward {
 
-/// The darkness: clouds over the whole map, each overlapping its neighbours by half.
+class Camera;
+class Sprite;
+
+/// The darkness: clouds over the whole map, each overlapping its neighbours by half. They would cover the
+/// screen a dozen times over, so they are drawn into one small picture, and only when they change.
 class ZqBonfireClouds final : public Component {
 public:
     /// The name of its template.
@@ -13,6 +17,9 @@ public:
     /// Makes the clouds.
     void Init();
 
+    /// Brings the picture up to date at the end of this frame.
+    void RedrawClouds();
+
     void SelfDestruction() { Destroy(Object()); }
 
     Template cloud;
@@ -20,6 +27,14 @@ public:
 
     /// The size of what is covered, around the object.
     Vec2 area{};
+
+    Ref<Camera> camera;
+    Ref<Sprite> veil;  ///< Shows the camera's render texture.
+
+private:
+    Routine Redraw();
+
+    bool isRedrawDue = false;
 };
 
 }  // namespace hearthward

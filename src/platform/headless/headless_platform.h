@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/audio.h"
-#include "platform/headless/software_graphics.h"
 #include "platform/platform.h"
+#include "platform/software/software_graphics.h"
 
 namespace hearthward {
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -55,6 +56,13 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+/// Left to itself the C library learns to keep blocks of a picture's size when they are freed.
+void HandPicturesBackWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 /// Keeps SDL running for as long as the platform lives.
 struct SdlSession {
     SdlSession() {
@@ -91,7 +99,7 @@ SdlWindow OpenWindow(const SdlOptions& options) {
 
 class SdlPlatform final : public Platform {
 public:
-    explicit SdlPlatform(const SdlOptions& options) : window(OpenWindow(options)), graphics(*window) {
+    explicit SdlPlatform(const SdlOptions& options) : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window)) {
         info = {.kind = DetectKind(),
                 .language = DetectLanguage(),
                 .dataFolder = options.dataFolder,
@@ -104,7 +112,7 @@ public:
     }
 
     const PlatformInfo& Info() const override { return info; }
-    Graphics& GetGraphics() override { return graphics; }
+    Graphics& GetGraphics() override { return *graphics; }
     Audio& GetAudio() override { return audio; }
 
     double WaitForFrame() override {
@@ -121,7 +129,6 @@ public:
     std::vector<InputEvent> PollInput() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_WINDOWEVENT) graphics.MeasureScreen();
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
         return events;
@@ -135,7 +142,6 @@ public:
         if (fullscreen == ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0)) return;
         SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!fullscreen) SDL_SetWindowSize(window.get(), kWindowSize.x, kWindowSize.y);
-        graphics.MeasureScreen();
     }
 
     void SetCursor(const Image* picture) override {
@@ -176,7 +182,7 @@ private:
 
     /// From a fraction of the window, measured from its top left corner.
     glm::vec2 ToScreen(glm::vec2 fraction) const {
-        return glm::vec2(fraction.x, 1 - fraction.y) * glm::vec2(graphics.ScreenSize());
+        return glm::vec2(fraction.x, 1 - fraction.y) * glm::vec2(graphics->ScreenSize());
     }
 
     PointerEvent PointerAt(PointerEvent::Kind kind, int x, int y) const {
@@ -191,7 +197,7 @@ private:
 
     SdlSession session;
     SdlWindow window;
-    SdlGraphics graphics;
+    std::unique_ptr<Graphics> graphics;
     SdlAudio audio;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
     PlatformInfo info;
@@ -203,6 +209,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Platform> CreateSdlPlatform(const SdlOptions& options) {
+    HandPicturesBackWhenFreed();
     return std::make_unique<SdlPlatform>(options);
 }
 

@@ -89,7 +89,8 @@ void Build(SceneObject& root, const GameOptions& options) {
 }  // namespace
 
 SceneDefinition SplashScene(const GameOptions& options) {
-    return {[options](SceneObject& root) { Build(root, options); }, {"interface"}};
+    // No atlas is waited for, so that the first picture comes at once.
+    return {[options](SceneObject& root) { Build(root, options); }};
 }
 
 }  // namespace hearthward

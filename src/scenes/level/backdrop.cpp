@@ -79,9 +79,7 @@ std::array<Emitter, Background::kLands> AirOfTheLands() {
     return {Drifting(leaves), Drifting(sand), Drifting(snow), Drifting(embers), Drifting(spores)};
 }
 
-void AddAir(SceneObject& backdrop) {
-    auto& air = backdrop.Add<Background>();
-    air.backSprite = AddFullPicture(backdrop, "Air");
+void AddDrift(SceneObject& backdrop, Background& air) {
     std::ranges::transform(AirOfTheLands(), air.m_ParticlesPacks.begin(), [&](const Emitter& emitter) {
         SceneObject& pack = backdrop.AddChild("Particles");
         pack.layer = Layer::Overhead;
@@ -120,11 +118,10 @@ void AddBackdrop(SceneObject& root) {
     manager.waterTile->SetAlpha(0.5f);
     backdrop.Add<RenderBackground>().quad = AddFullPicture(backdrop, "Decorations");
     manager.levelEffect = AddMist(backdrop);
-    AddAir(backdrop);
-    AddBackdropBaker(root);
+    AddDrift(backdrop, AddBackdropBaker(root));
 }
 
-void AddBackdropBaker(SceneObject& root) {
+Background& AddBackdropBaker(SceneObject& root) {
     SceneObject& baker = root.AddChild("BackTextureManager");
     baker.layer = Layer::Offscreen;
 
@@ -136,6 +133,12 @@ void AddBackdropBaker(SceneObject& root) {
         "Decoration", [](SceneObject& decoration) {
             decoration.Add<BaseEnvObject>().spriteEnvObject = decoration.Add<Sprite>();
         }};
+
+    // Baked over the decorations, the land's light and haze cost nothing in play.
+    auto& air = baker.Add<Background>();
+    air.backSprite = AddFullPicture(baker, "Air");
+    air.backSprite->Object().localPosition.z = -1;
+    return air;
 }
 
 }  // namespace hearthward

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/drawing/camera.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "engine/engine.h"
@@ -19,6 +20,9 @@ constexpr float kLightRadius = 360;
 constexpr float kCloudSize = 240;
 constexpr float kFadeTime = 0.9f;
 
+/// The clouds are so soft that a coarse picture of them loses nothing.
+constexpr float kUnitsPerVeilPixel = 8;
+
 void BuildLight(SceneObject& object) {
     object.Add<Trigger>(kLightRadius).SetEnabled(false);
 }
@@ -31,12 +35,14 @@ void BuildCloud(SceneObject& object) {
     object.Add<TapItem>();
 
     SceneObject& picture = object.AddChild("picture");
+    picture.layer = Layer::Offscreen;
     cloud.cloudSpriteRenderer = picture.Add<Sprite>("darkness_cloud");
     cloud.myAnimator = picture.Add<Animator>();
     const auto thinOut = [](SceneObject& fading, float time) {
         const float gone = glm::smoothstep(0.0f, kFadeTime, time);
         fading.Get<Sprite>()->SetAlpha(1 - gone);
         fading.localScale = Vec3(1 + 0.3f * gone);
+        fading.GetInParents<ZqBonfireClouds>()->RedrawClouds();
     };
     cloud.myAnimator->AddMotion(
         ZqCloud::kFadeState, {.length = kFadeTime, .pose = thinOut, .events = {{kFadeTime, "SelfDestroy"}}});
@@ -52,6 +58,12 @@ void BuildClouds(SceneObject& object) {
     clouds.cloud = {"Cloud", BuildCloud};
     clouds.cloudSize = Vec2(kCloudSize);
     clouds.area = kWidestView + kCloudSize;
+
+    clouds.camera = object.Add<Camera>();
+    clouds.camera->SetEnabled(false);
+    clouds.veil = object.Add<Sprite>(MakeRenderTexture(glm::ceil(kWidestView / kUnitsPerVeilPixel)));
+    clouds.veil->size = kWidestView;
+    clouds.veil->blend = BlendMode::Premultiplied;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace hearthward {
 namespace {
 
-constexpr float kCellSize = 24;
+constexpr float kCellSize = 48;
 constexpr std::array<Vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
 // The picture is larger than its period, by more than a cell.
@@ -30,6 +30,14 @@ float Wetness(const Image& mask, Vec2 position) {
     return static_cast<float>(mask.At(x, y).r) / 255;
 }
 
+/// Fades out early, so that no ripple runs up the shore.
+float RippleStrength(const Image& mask, Vec2 position) {
+    float strength = 1;
+    for (const Vec2& corner : kCorners)
+        strength = std::min(strength, Wetness(mask, position + (corner - 0.5f) * (kCellSize / 2)));
+    return strength;
+}
+
 }  // namespace
 
 void WaterSurface::SetMask(const Image& mask) {
@@ -43,7 +51,7 @@ void WaterSurface::SetMask(const Image& mask) {
             std::array<MeshVertex, kCorners.size()> cell{};
             std::ranges::transform(kCorners, cell.begin(), [&](Vec2 corner) {
                 const Vec2 position = (Vec2(column, row) + corner) * kCellSize - kWidestView / 2.0f;
-                return MeshVertex{position, {}, kWhite.WithAlpha(Wetness(mask, position))};
+                return MeshVertex{position, {}, kWhite.WithAlpha(RippleStrength(mask, position))};
             });
             if (std::ranges::all_of(cell, [](const MeshVertex& vertex) { return vertex.color.a == 0; }))
                 continue;

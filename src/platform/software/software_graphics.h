@@ -1,14 +1,15 @@
 #pragma once
 
 #include "platform/graphics.h"
+#include "platform/software/rasterizer.h"
 
 namespace hearthward {
 
-/// Draws into memory, filtering as a GPU does, so that a picture taken without a window shows what a player
-/// would see. It is made for the odd frame, not for speed.
-class SoftwareGraphics final : public Graphics {
+/// Draws into memory, filtering and blending as a GPU does. It serves a window that has no GPU, and takes
+/// the pictures of a run that has no window.
+class SoftwareGraphics : public Graphics {
 public:
-    explicit SoftwareGraphics(glm::ivec2 screenSize) : screenSize(screenSize) {}
+    explicit SoftwareGraphics(glm::ivec2 screenSize);
 
     glm::ivec2 ScreenSize() const override { return screenSize; }
     void SetScreenSize(glm::ivec2 size) { screenSize = size; }
@@ -19,16 +20,20 @@ public:
     void Begin(Texture* texture, Rgba clearColor) override;
     void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
-    Image ReadPixels() override { return *target; }
+    Image ReadPixels() override;
     void Present() override {}
 
     /// Since the last `Begin`.
     int DrawCalls() const { return drawCalls; }
 
+protected:
+    const Bitmap& Screen() const { return screen; }
+
 private:
     glm::ivec2 screenSize;
-    Image screen;
-    Image* target = &screen;
+    Bitmap screen{{0, 0}};
+    Bitmap* target = &screen;
+    Bitmap white{{1, 1}};
     int drawCalls = 0;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "platform/graphics.h"
+
+namespace hearthward {
+
+/// Pixels in memory with their alpha multiplied in, to be drawn from or into.
+class Bitmap final : public Texture {
+public:
+    /// Clear at first.
+    explicit Bitmap(glm::ivec2 size)
+        : size(size), pixels(static_cast<std::size_t>(size.x) * (size.y + 1) + 1) {}
+
+    glm::ivec2 Size() const { return size; }
+    Rgba* Row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
+    const Rgba* Row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
+
+private:
+    glm::ivec2 size;
+
+    // With room to spare, so that the filter may read to the right of any pixel and below it.
+    std::vector<Rgba> pixels;
+};
+
+/// Blends one textured and tinted triangle into the target, with a bilinear filter. Triangles that share an
+/// edge neither overlap nor leave a gap.
+void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners);
+
+}  // namespace hearthward

@@ -1,0 +1,63 @@
+#include "platform/software/software_graphics.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace hearthward {
+namespace {
+
+Rgba Premultiplied(Rgba pixel) {
+    if (pixel.a == 255) return pixel;
+    const auto covered = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {covered(pixel.r), covered(pixel.g), covered(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize) : screenSize(screenSize) {
+    *white.Row(0) = {255, 255, 255, 255};
+}
+
+std::unique_ptr<Texture> SoftwareGraphics::CreateTexture(const Image& image) {
+    auto texture = CreateRenderTarget({image.width, image.height});
+    UpdateTexture(*texture, {0, 0}, image);
+    return texture;
+}
+
+std::unique_ptr<Texture> SoftwareGraphics::CreateRenderTarget(glm::ivec2 size) {
+    return std::make_unique<Bitmap>(size);
+}
+
+void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) {
+    for (int y = 0; y < patch.height; ++y) {
+        const std::span row(&patch.At(0, y), patch.width);
+        std::ranges::transform(row, static_cast<Bitmap&>(texture).Row(corner.y + y) + corner.x,
+                               [](Rgba pixel) { return Premultiplied(pixel); });
+    }
+}
+
+void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
+    if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
+    target = texture ? static_cast<Bitmap*>(texture) : &screen;
+    std::fill_n(target->Row(0), target->Size().x, clearColor);
+    for (int y = 1; y < target->Size().y; ++y) std::copy_n(target->Row(0), target->Size().x, target->Row(y));
+    drawCalls = 0;
+}
+
+void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    ++drawCalls;
+    const Bitmap& source = texture ? static_cast<const Bitmap&>(*texture) : white;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        FillTriangle(*target, source, blend,
+                     {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+    }
+}
+
+Image SoftwareGraphics::ReadPixels() {
+    Image image(target->Size().x, target->Size().y);
+    std::copy_n(target->Row(0), image.pixels.size(), image.pixels.begin());
+    return image;
+}
+
+}  // namespace hearthward
