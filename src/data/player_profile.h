@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "data/game_data.h"
 #include "data/save_file.h"
 
@@ -13,13 +15,18 @@ public:
 
     PlayerProfile();
 
-    void Load() { data = file.Read(); }
-    void Save() { file.Write(data); }
+    void Load();
+
+    /// The data goes to the disk while the game plays on. Saves arrive in order, and before the game ends.
+    void Save();
 
     GameData data;
 
 private:
+    void FinishWriting();
+
     SaveFile file;
+    std::future<void> writing;  // Waits when it is destroyed, so it comes after the file.
 };
 
 }  // namespace hearthward

@@ -12,7 +12,8 @@ Transform Camera::Projection(const Rect& area) const {
 }
 
 void Camera::RenderTo(const FramePtr& renderTexture) const {
-    if (renderTexture) GetRenderer().DrawOffscreen(Object(), renderTexture->page, Projection(renderTexture->pixels));
+    if (renderTexture)
+        GetRenderer().DrawOffscreen(Object(), renderTexture->page, Projection(renderTexture->pixels));
 }
 
 void Camera::OnEnable() {

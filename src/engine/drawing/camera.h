@@ -17,7 +17,8 @@ public:
     /// From the world to pixels, when the camera's view fills `area`.
     Transform Projection(const Rect& area) const;
 
-    /// Draws what is on the offscreen layer below the camera's object into a texture from `MakeRenderTexture`, over nothing. The camera need not be enabled.
+    /// Draws what is on the offscreen layer below the camera's object into a texture from
+    /// `MakeRenderTexture`, over nothing. The camera need not be enabled.
     void RenderTo(const FramePtr& renderTexture) const;
 
     /// Half the height of the view, in units.

@@ -9,7 +9,8 @@ namespace hearthward {
 namespace {
 
 Rgba ToBytes(Color color) {
-    const glm::u8vec4 bytes(glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+    const glm::u8vec4 bytes(glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f +
+                            0.5f);
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
@@ -69,7 +70,8 @@ DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) 
     std::optional<std::size_t> chosen;
     for (std::size_t i = batchCount; i-- > 0;) {
         if (batches[i].page.get() == page && batches[i].blend == blend) chosen = i;
-        if (std::ranges::any_of(batches[i].covered, [&](const Rect& other) { return other.Overlaps(area); })) break;
+        if (std::ranges::any_of(batches[i].covered, [&](const Rect& other) { return other.Overlaps(area); }))
+            break;
     }
     if (!chosen) {
         if (batchCount == batches.size()) batches.emplace_back();

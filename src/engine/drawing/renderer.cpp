@@ -47,7 +47,8 @@ Image Renderer::Capture() {
     return graphics.ReadPixels();
 }
 
-void Renderer::DrawOffscreen(const SceneObject& root, const std::shared_ptr<Page>& target, const Transform& worldToPixels) {
+void Renderer::DrawOffscreen(const SceneObject& root, const std::shared_ptr<Page>& target,
+                             const Transform& worldToPixels) {
     // The triangles are noted now and drawn with the next frame, which in a headless run may never come.
     std::erase_if(offscreenJobs, [&](const OffscreenJob& job) { return job.target == target; });
     DrawList& offscreen = offscreenJobs.emplace_back(OffscreenJob{target, {}}).list;

@@ -27,7 +27,8 @@ public:
     Image Capture();
 
     /// Draws the offscreen layer, as far as it is below `root`, into a render texture.
-    void DrawOffscreen(const SceneObject& root, const std::shared_ptr<Page>& target, const Transform& worldToPixels);
+    void DrawOffscreen(const SceneObject& root, const std::shared_ptr<Page>& target,
+                       const Transform& worldToPixels);
 
     GlyphCache& Glyphs() { return *glyphs; }
 

@@ -78,8 +78,9 @@ public:
         } else {
             SDL_SetRenderDrawBlendMode(renderer.get(), ToSdl(blend));
         }
-        SDL_RenderGeometry(renderer.get(), HandleOf(texture), reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderGeometry(
+            renderer.get(), HandleOf(texture), reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+            static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
     }
 
     Image ReadPixels() override {
@@ -95,7 +96,8 @@ public:
 private:
     std::unique_ptr<Texture> NewTexture(glm::ivec2 size, SDL_TextureAccess access) {
         auto texture = std::make_unique<SdlTexture>();
-        texture->handle.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
+        texture->handle.reset(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
         return texture->handle ? std::move(texture) : nullptr;
     }
 
@@ -138,7 +140,8 @@ std::unique_ptr<Graphics> CreateSdlGraphics(SDL_Window& window) {
     if (SdlRenderer gpu = OpenGpu(window)) return std::make_unique<GpuGraphics>(window, std::move(gpu));
 
     // X11 takes pixels as they are, but SDL would still load OpenGL to hand them over.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(&window))
         throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
     return std::make_unique<SoftwareWindow>(window);

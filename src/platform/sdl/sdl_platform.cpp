@@ -99,7 +99,8 @@ SdlWindow OpenWindow(const SdlOptions& options) {
 
 class SdlPlatform final : public Platform {
 public:
-    explicit SdlPlatform(const SdlOptions& options) : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window)) {
+    explicit SdlPlatform(const SdlOptions& options)
+        : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window)) {
         info = {.kind = DetectKind(),
                 .language = DetectLanguage(),
                 .dataFolder = options.dataFolder,

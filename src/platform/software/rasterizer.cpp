@@ -20,7 +20,8 @@ using Pairs [[gnu::vector_size(16)]] = std::uint64_t;
 using Place = glm::ivec2;
 constexpr int kFractionBits = 16;
 
-/// What a triangle has at one pixel: a place in the texture, and a tint in 256ths with its alpha multiplied in.
+/// What a triangle has at one pixel: a place in the texture, and a tint in 256ths with its alpha multiplied
+/// in.
 struct Shade {
     Place place;
     glm::ivec4 tint;
@@ -42,15 +43,18 @@ Bytes Interleave(std::uint64_t first, std::uint64_t second) {
 }
 
 Channels FirstHalf(Bytes bytes) {
-    return Channels(__builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    return Channels(
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 
 Channels SecondHalf(Bytes bytes) {
-    return Channels(__builtin_shufflevector(bytes, Bytes{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    return Channels(__builtin_shufflevector(bytes, Bytes{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14,
+                                            30, 15, 31));
 }
 
 std::uint64_t ToPair(Channels channels) {
-    return Pairs(__builtin_shufflevector(Bytes(channels), Bytes{}, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30))[0];
+    return Pairs(__builtin_shufflevector(Bytes(channels), Bytes{}, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22,
+                                         24, 26, 28, 30))[0];
 }
 
 /// The low sixteen bits of each number.
@@ -95,7 +99,9 @@ void FillSpan(Rgba* pixel, int count, const Bitmap& texture, const Shade& first,
 
     const Rgba* const texels = texture.Row(0);
     const std::ptrdiff_t stride = texture.Size().x;
-    const auto texelAt = [=](Place at) { return texels + (at.y >> kFractionBits) * stride + (at.x >> kFractionBits); };
+    const auto texelAt = [=](Place at) {
+        return texels + (at.y >> kFractionBits) * stride + (at.x >> kFractionBits);
+    };
 
     for (; count > 0; count -= 2, pixel += 2, place += 2 * step) {
         const Rgba* const left = texelAt(place);
@@ -106,8 +112,13 @@ void FillSpan(Rgba* pixel, int count, const Bitmap& texture, const Shade& first,
             const Channels texel = Mix(Mix(FirstHalf(upper), FirstHalf(lower), down.value),
                                        Mix(SecondHalf(upper), SecondHalf(lower), down.value), across.value);
             const Channels color = (texel * ((tint.value >> 8) + 1)) >> 8;
-            const std::uint64_t blended = ToPair(Blend<IsAdditive>(color, FirstHalf(Bytes(Pairs{LoadPair(pixel)}))));
-            if (count > 1) { Store(pixel, blended); } else { Store(pixel, static_cast<std::uint32_t>(blended)); }
+            const std::uint64_t blended =
+                ToPair(Blend<IsAdditive>(color, FirstHalf(Bytes(Pairs{LoadPair(pixel)}))));
+            if (count > 1) {
+                Store(pixel, blended);
+            } else {
+                Store(pixel, static_cast<std::uint32_t>(blended));
+            }
         }
         across.Advance();
         down.Advance();
@@ -178,11 +189,13 @@ void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::a
     for (int y = FirstPixel(top.y, size.y), end = FirstPixel(bottom.y, size.y); y < end; ++y) {
         const float centre = static_cast<float>(y) + 0.5f;
         const float longSide = Crossing(top, bottom, centre);
-        const float shortSide = centre < middle.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
+        const float shortSide =
+            centre < middle.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
         const int left = FirstPixel(std::min(longSide, shortSide), size.x);
         const int right = FirstPixel(std::max(longSide, shortSide), size.x);
         if (left < right)
-            fillSpan(target.Row(y) + left, right - left, texture, shading.At(left, y), shading.At(right - 1, y));
+            fillSpan(target.Row(y) + left, right - left, texture, shading.At(left, y),
+                     shading.At(right - 1, y));
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 
 Rgba Premultiplied(Rgba pixel) {
     if (pixel.a == 255) return pixel;
-    const auto covered = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    const auto covered = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
     return {covered(pixel.r), covered(pixel.g), covered(pixel.b), pixel.a};
 }
 

@@ -137,6 +137,7 @@ Member& AddCrewMember(SceneObject& object, const std::string& who, ResourceType 
     unit.effect_stun->SetActive(false);
 
     unit.effect_speedBoost = unit.modelTransfrom->AddChild("trail", {0, 40, 1});
+    unit.effect_speedBoost->layer = Layer::Flat;
     Trail& trail = unit.effect_speedBoost->template Add<Trail>();
     trail.color = Color::Hex(0xfff0a8, 0.6f);
     trail.width = 44;
