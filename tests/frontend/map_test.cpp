@@ -11,6 +11,7 @@
 #include "engine/drawing/sprite.h"
 #include "engine/scene/scene.h"
 #include "framework/strings.h"
+#include "frontend/comics/comics_controller.h"
 #include "frontend/comics/comics_manager.h"
 #include "frontend/frontend_test.h"
 #include "frontend/map/map_environment_object.h"
@@ -172,6 +173,28 @@ TEST_F(MapTest, EveryWindowOfTheExtrasOpensAndClosesOnAMap) {
     Press("ExtrasButton");
     Press("CloseButton");
     EXPECT_FALSE(IsShown("ExtrasPanel"));
+}
+
+TEST_F(MapTest, OnlyTheThirdRatingRuleAsksOnTheSecondMap) {
+    for (int variant = 0; variant <= 4; ++variant) {
+        EXPECT_EQ(MetaMapManager::CheckRate(48, variant), variant >= 1 && variant <= 3);
+        EXPECT_EQ(MetaMapManager::CheckRate(53, variant), variant == 3);
+        EXPECT_FALSE(MetaMapManager::CheckRate(3, variant));
+    }
+}
+
+TEST_F(MapTest, AComicsOpenPanelHoldsItsPagesStill) {
+    Visit("Comics01", 1);
+    const Sprite& page = *Find<ComicsController>()->comicsImage;
+    Animator& panel = CreateObject("Panel").Add<Animator>();
+
+    ComicsController::OpenPanel(panel);
+    Press("NextButton");
+    EXPECT_EQ(page.SpriteName(), "Comics/Comics01_1.webp");
+
+    ComicsController::ClosePanel(panel);
+    Press("NextButton");
+    EXPECT_EQ(page.SpriteName(), "Comics/Comics01_2.webp");
 }
 
 TEST_F(MapTest, TheStripIgnoresClicksWhileItSlides) {
