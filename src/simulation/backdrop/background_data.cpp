@@ -14,7 +14,8 @@ namespace hearthward::BackgroundData {
 namespace {
 
 /// Those that are painted in the light `mist`.
-constexpr std::array kMistyLevels{6, 9, 14, 22, 28, 37, 38, 44, 55};
+/// The levels whose sources say `light=mist`.
+constexpr std::array kMistyLevels{6, 9, 14, 28, 35, 38, 44, 55};
 
 bool Exists(const std::string& path) {
     return FileExists(GetAssets().DataPath(path));
