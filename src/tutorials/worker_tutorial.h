@@ -40,7 +40,7 @@ protected:
     void NextOnReturn();
 
     /// Counts the return, and goes on unless it is one of the `skippedReturns`.
-    void HandleWorkerReturnedHome();
+    virtual void HandleWorkerReturnedHome();
     virtual void AfterCountedReturn() { Next(); }
 
     Ref<House> cachedHouse;

@@ -53,6 +53,11 @@ void Zq2TutorialImplementation07::ApplyStep(int id) {
     BoostsManager::I().event_boostUsed.Add(Bind(this, &Zq2TutorialImplementation07::Handleevent_boostUsed));
 }
 
+void Zq2TutorialImplementation07::HandleWorkerReturnedHome() {
+    LogDebug("HandleWorkerReturnedHome");
+    SpringRules::HandleWorkerReturnedHome();
+}
+
 void Zq2TutorialImplementation07::Handleevent_boostUsed(BoostsManager::BoostType /*type*/) {
     if (curTutorialIndex != kBoostStepOfLevel07) return;
     BoostsManager::I().event_boostUsed.Remove(

@@ -40,6 +40,7 @@ public:
 
 private:
     void ApplyStep(int id) override;
+    void HandleWorkerReturnedHome() override;
     void Handleevent_boostUsed(BoostsManager::BoostType type) override;
 };
 

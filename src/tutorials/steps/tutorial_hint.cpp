@@ -20,7 +20,7 @@ constexpr float kRingFit = 140;
 constexpr float kLargestRingScale = 1.8f;
 constexpr float kArrowLength = 170;
 constexpr float kHudHeight = 130;
-/// A warning or the market's offer may open above a map object.
+/// A warning or the market's offer may open above a map object that is tapped.
 constexpr Vec2 kPopupRoom{440, 300};
 /// The crew take no taps, so they have no collider to tell their size.
 constexpr Rect kCrewFigure{{-55, -10}, {55, 145}};
@@ -68,7 +68,7 @@ void TutorialHint::Follow() {
     if (!bounds) return;
 
     PlaceOn(*bounds, side.value_or(FreeSide(*seen.object, *bounds)));
-    if (DrawOrder::Of(*seen.object).layer != Layer::Interface)
+    if (button && DrawOrder::Of(*seen.object).layer != Layer::Interface)
         area = area->Union(Rect::Centered(kPopupRoom, bounds->At({0.5f, 1}) + Vec2(0, kPopupRoom.y / 4)));
 }
 

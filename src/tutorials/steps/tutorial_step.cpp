@@ -20,6 +20,8 @@ namespace {
 // They keep the speech off the HUD's strips and the screen's edges.
 constexpr Vec2 kLowMargin{24, 184};
 constexpr Vec2 kHighMargin{24, 136};
+/// A lesson often earns a trophy, whose banner slides into the top right corner.
+constexpr Vec2 kBannerRoom{640, 280};
 constexpr Vec2 kPlacesTried{16, 12};
 
 // What covering one square unit is worth, in units of distance from the target.
@@ -80,13 +82,14 @@ void TutorialStep::Update() {
     speech->localPosition = {BestPlace(targets), speech->localPosition.z};
 }
 
-Vec2 TutorialStep::BestPlace(const std::vector<Rect>& targets) const {
+Vec2 TutorialStep::BestPlace(std::vector<Rect> targets) const {
     const Rect screen = InterfaceBounds();
     const Rect range{screen.min + kLowMargin - speechBounds.min, screen.max - kHighMargin - speechBounds.max};
     const std::vector<Rect> things = BoundsOfEach(ObjectsManager::I().ObjectsList());
     const std::vector<Rect> crew = BoundsOfEach(FindAll<Unit>());
     const std::vector<Rect> raiders = BoundsOfEach(FindAll<Raider>());
     const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
+    targets.push_back({screen.max - kBannerRoom, screen.max});
 
     Vec2 best{0, 0};
     float leastCost = std::numeric_limits<float>::max();

@@ -38,7 +38,7 @@ private:
 
     std::vector<TutorialHint*> OpenHints() const;
     Rect SpeechAt(Vec2 place) const { return {speechBounds.min + place, speechBounds.max + place}; }
-    Vec2 BestPlace(const std::vector<Rect>& targets) const;
+    Vec2 BestPlace(std::vector<Rect> targets) const;
 };
 
 }  // namespace hearthward
