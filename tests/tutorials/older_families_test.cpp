@@ -158,7 +158,16 @@ TEST_F(OlderFamilies, BuildingASawmillLeadsOnToTheHouse) {
     Hint(tutorial, &T::OnBuildingArea_Clicked, plot);
     Settle();
     ASSERT_EQ(tutorial.StepIndex(), 3);
-    ASSERT_TRUE(RunUntil([&] { return tutorial.StepIndex() == 4; }, 15)) << "With the first wood";
+
+    // However many piles it takes to gather the wood, that passes one step.
+    Wallet().wood = 0;
+    for (int pile = 0; pile < 2; ++pile) Find<ProductionBuilding>()->productCreated_event.Raise();
+    RunSeconds(kStepChange);
+    ASSERT_EQ(tutorial.StepIndex(), 3);
+    Wallet().wood = 20;
+    RunSeconds(2 * kStepChange);
+    ASSERT_EQ(tutorial.StepIndex(), 4);
+
     Hint(tutorial, &T::HandleButtonAndHide, house);
     Settle();
     EXPECT_EQ(tutorial.StepIndex(), 5);
@@ -178,6 +187,19 @@ TEST_F(OlderFamilies, TheMarketsHintComesBackForTheSecondTap) {
     Click(hint.Object());
     Settle();
     EXPECT_EQ(Wallet().wood, 2);
+    EXPECT_EQ(tutorial.StepIndex(), 1);
+}
+
+TEST_F(OlderFamilies, AStepCanUseTheSpeedBoostForThePlayer) {
+    level.start_condition.availableBoosts = {static_cast<int>(BoostType::MovementSpeed)};
+    Begin();
+    auto& tutorial = Launch<ZqTutorialImplementation07>();
+    tutorial.ResetBooster(BoostType::MovementSpeed);
+    RunSeconds(0.5f);
+
+    tutorial.NextWithBoost();
+    RunSeconds(kStepChange);
+    EXPECT_GT(BoostsManager::I().MovementSpeedCoeff(), 1);
     EXPECT_EQ(tutorial.StepIndex(), 1);
 }
 

@@ -86,7 +86,11 @@ void FreezeScript(SceneObject& root) {
     script.Say("tutorial_30_freeze")
         .WhenShown([](T* tutorial) { tutorial->ResetBooster(kFreeze); })
         .Tap(BoostButton(kFreeze), &T::OnTutorialButton_Clicked);
-    script.Say("tutorial_30_frozen").PointAt(BoostButton(kFreeze)).FreeInput().Ok();
+    script.Say("tutorial_30_frozen")
+        .PointAt(Hud("TimerPanel"))
+        .PointAt(BoostButton(kFreeze))
+        .FreeInput()
+        .Ok();
 }
 
 void RaptorScript(SceneObject& root) {
