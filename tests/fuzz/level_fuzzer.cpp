@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    ScratchFolder folder;
+    static inline const ScratchFolder folder;
     HeadlessPlatform platform{{.dataFolder = folder.path, .persistentFolder = folder.path / "save"}};
     Engine engine{platform};
 };
@@ -108,7 +108,9 @@ void Mutate(json& value, std::minstd_rand& random) {
 
 void Fuzz(std::string_view bytes) {
     if (!ParseLevel(bytes, "input")) return;
-    static Game game;
+
+    // Never destroyed: at exit, the statics that an engine resets would be gone before it.
+    static Game& game = *new Game;
     game.Play(bytes);
 }
 
