@@ -477,19 +477,19 @@ def _open_tasks(level, state):
             is_done = name.removeprefix("gather_") in state.endless
         elif name == "remove_lizard":
             is_done = "food" in state.endless and any(state.crew_at(node)["warden"] for node in level.places)
-            is_done = is_done and len(_loose_snatchers(level, state)) >= task["task_amount"]
+            is_done = is_done and len(_loose(level, state, "snatcher")) >= task["task_amount"]
         else:
             is_done = _count(level, name, state.done, state.grade) >= task["task_amount"]
         if not is_done:
             yield name
 
 
-def _loose_snatchers(level, state):
+def _loose(level, state, *names):
     gone = {thing.id for thing in state.done}
     return [
         enemy
         for enemy in level.description["enemies"]
-        if enemy["objectType"] == kinds.ROAMERS["snatcher"]
+        if enemy["objectType"] in (kinds.ROAMERS[name] for name in names)
         and gone.issuperset(entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"])
     ]
 
@@ -501,9 +501,10 @@ def dead_end_faults(level, table):
     def find_dead_end(state, trail):
         if state.key in safe or not any(_open_tasks(level, state)):
             return None
-        may_be_robbed = _loose_snatchers(level, state) and level.named(*set(GOODS) - state.endless)
+        may_be_robbed = _loose(level, state, "snatcher") and level.named(*set(GOODS) - state.endless)
+        may_chase_food_away = _loose(level, state, "snatcher", "raptor") and "food" not in state.endless
         only_trades = state.key in trail or len(trail) > MAX_PURCHASES
-        if may_be_robbed or only_trades:
+        if may_be_robbed or may_chase_food_away or only_trades:
             return state
         is_stuck = True
         for choice in state.choices():

@@ -79,12 +79,17 @@ class CheckerTest(unittest.TestCase):
                 found = "".join(check_levels.level_faults(level(road, task, **start), TABLE))
                 self.assertIn(fault, found) if fault else self.assertEqual("", found)
 
-    def test_does_not_rely_on_a_pile_that_a_snatcher_may_take(self):
-        robbed = level("mill1 log1 house1 food")
-        self.assertEqual([], list(check_levels.dead_end_faults(robbed, TABLE)))
-        snatcher = {"objectType": ROAMERS["snatcher"], "conditions": {"objectsToRemove": []}}
-        robbed.description["enemies"].append(snatcher)
-        self.assertIn("no source of food", next(check_levels.dead_end_faults(robbed, TABLE)))
+    def test_does_not_rely_on_what_an_enemy_may_cost(self):
+        cases = [
+            ("snatcher", level("mill1 swamp1 house1 wood berries", "remove_swamp")),
+            ("raptor", level("mill1 log1 house1", food=1)),
+        ]
+        for name, haunted in cases:
+            with self.subTest(name):
+                self.assertEqual([], list(check_levels.dead_end_faults(haunted, TABLE)))
+                enemy = {"objectType": ROAMERS[name], "conditions": {"objectsToRemove": []}}
+                haunted.description["enemies"].append(enemy)
+                self.assertIn("no source of", next(check_levels.dead_end_faults(haunted, TABLE)))
 
     def test_counts_only_what_counts_toward_a_task(self):
         self.assertIn("only 0 can count", faults("house1 trunk", "remove_wood"))
