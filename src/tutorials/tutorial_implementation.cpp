@@ -1,6 +1,5 @@
 #include "tutorials/tutorial_implementation.h"
 
-#include "engine/drawing/view.h"
 #include "engine/engine.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
@@ -19,11 +18,8 @@ constexpr float kZoomOutTime = 0.27f;
 
 void ClickAllUnderPointer() {
     std::vector<Ref<TapItem>> items;
-    for (const Collider* hit : RayCast(GetInput().PointerPosition())) {
-        // A click on the ground would take back the selection that the others have just made.
-        if (DrawOrder::Of(hit->Object()).layer != Layer::Backdrop)
-            items.emplace_back(hit->Object().Get<TapItem>());
-    }
+    for (const Collider* hit : RayCast(GetInput().PointerPosition()))
+        items.emplace_back(hit->Object().Get<TapItem>());
     for (TapItem* item : items) {
         if (item) item->SimulateClick();
     }

@@ -1,5 +1,6 @@
 #include "data/player.h"
 #include "framework/app_timer.h"
+#include "objects/buildings/hall.h"
 #include "objects/buildings/production_building.h"
 #include "objects/enemies/gremlin.h"
 #include "tutorials/older/first_tutorials.h"
@@ -184,6 +185,7 @@ TEST_F(OlderFamilies, TheMarketsHintComesBackForTheSecondTap) {
     const TapItem& hint = Hint(tutorial, &T::OnHallBtn_clicked, market);
     RunFrames(2);
     EXPECT_EQ(OpenActions(), 0);
+    EXPECT_TRUE(Find<Hall>()->tradePanel->IsActive());
     Click(hint.Object());
     Settle();
     EXPECT_EQ(Wallet().wood, 2);
