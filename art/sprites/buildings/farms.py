@@ -218,31 +218,47 @@ def well(variant, winter=False):
         for side in (-1, 1):
             pole(site, (side * 45, -22), (side * 45, -114), 10)
         pole(site, (-52, -86), (52, -86), 9, DARK_WOOD)
-    if variant == 0:
-        cone_roof(site, 0, -122, 58, 40)
-        crown(site, 0, -160, TEAL, 0.65)
+        _well_roof(site, variant, STRAW if variant == 0 else BLUE)
     if variant == 1:
-        for y, count in ((-122, 6), (-138, 5), (-154, 4)):
-            for i in range(count):
-                site.part(
-                    box((i - count / 2) * 21, y, 21, 22), tone(BLUE, 0.3 - 0.09 * i), 7, 1, cast=3, shade=0.4
-                )
-        pole(site, (-46, -154), (46, -154), 10)
         wheel(site, 54, -82, 16)
     site.verge((-46, 22))
     return site
 
 
+def _well_roof(site, variant, color, holes=()):
+    """Thatch, or shingles less the `holes` (row, place)."""
+    if variant == 0:
+        cone_roof(site, 0, -122, 58, 40, color=color)
+        crown(site, 0, -160, TEAL, 0.65)
+        return
+    for row, (y, count) in enumerate(((-122, 6), (-138, 5), (-154, 4))):
+        for i in range(count):
+            if (row, i) not in holes:
+                shingle = box((i - count / 2) * 21, y, 21, 22)
+                site.part(shingle, tone(color, 0.3 - 0.09 * i), 7, 1, cast=3, shade=0.4)
+    pole(site, (-46, -154), (46, -154), 10)
+
+
 def wrecked_well(variant, winter=False):
+    """Dry and boarded over. What stood above it has slumped, but still says that this is a well."""
     site = Site(82 + variant, 78, winter)
-    pole(site, (-45, -10), (-56, -88), 10, WEATHERED)
+    pole(site, (-45, -10), (-50, -112), 11, WEATHERED)
     _well_ring(site, variant, wrecked=True)
     site.part([(6, -18), (32, -22), (26, -4), (20, 0), (16, 12), (10, -2)], DARKNESS, 1, line=0, light=0)
-    pole(site, (45, -22), (50, -52), 10, WEATHERED)
-    plank(site, (-64, -82), (36, -26), 13, WEATHERED)
-    plank(site, (-38, -16), (24, -56), 13, tone(WEATHERED, 0.2))
-    rope(site, [(-54, -80), (-66, -56), (-60, -36)])
-    rubble(site, [(56, 22, 28), (30, 34, 22), (-54, 26, 20)], STONE if variant < 2 else "#e0925a")
+    plank(site, (-40, -22), (30, -42), 12, tone(WEATHERED, 0.2))
+    if variant == 2:
+        pole(site, (-72, -118), (22, -92), 9, WEATHERED)
+        pole(site, (22, -92), (50, -44), 8, WEATHERED)
+        rope(site, [(-4, -98), (-8, -76), (-2, -58)])
+    else:
+        pole(site, (45, -22), (52, -78), 10, WEATHERED)
+        rope(site, [(-8, -96), (-12, -72), (-6, -54)])
+        roof = Site(82, 0, winter)
+        faded = blend(STRAW if variant == 0 else BLUE, WEATHERED, 0.6)
+        _well_roof(roof, variant, faded, holes=((0, 1), (0, 4), (1, 3)))
+        site.place(roof, -38, 4, 0.95, 0.38)
+    rubble(site, [(56, 22, 28), (30, 34, 22)], STONE if variant < 2 else "#e0925a")
+    site.place(well_bucket(), -56, 20, 1.1, 1.1)
     return site
 
 

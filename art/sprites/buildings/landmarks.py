@@ -140,27 +140,27 @@ def _boat(site, x, y):
     )
 
 
+def _wrecked_boat(canvas):
+    pole(canvas, (0, -20), (0, -134), 8, WEATHERED)
+    tatters = [(40, -84), (26, -96), (20, -62), (4, -84), (-10, -56), (-20, -78), (-42, -58)]
+    sail = [(-38, -124), (38, -124), *tatters]
+    canvas.part(sail, "#e0d6bc", 2, cast=3, detail=spiral(-4, -100, 17, "#b8705c", 4))
+    pole(canvas, (-44, -124), (44, -124), 7, WEATHERED)
+    hull = [corner(-80, -58), (-46, -34), (46, -34), corner(80, -58), (58, -8), (0, 4), (-58, -8)]
+    stripe = stroke([(-76, -46), (-44, -26), (44, -26), (76, -46)], "#5c9c98", 7)
+    hole = patch([(-34, -38), (-2, -38), (-10, -24), (-4, -14), (-20, -8), (-24, -22)], DARKNESS, 1, 1)
+    canvas.part(hull, tone(WEATHERED, 0.15), cast=4, detail=stripe + hole)
+
+
 def wharf(restored=True, winter=False):
     site = Site(134, 112, winter)
     wood = WOOD if restored else WEATHERED
     if restored:
         _boat(site, 22, -42)
     else:
-        pole(site, (34, -44), (58, -112), 7, wood)
-        site.part([(56, -108), (90, -92), (78, -86), (82, -66), (66, -76), (48, -72)], "#cfc4ac", 2)
-        site.part(
-            [
-                corner(-28, -96),
-                (0, -66),
-                corner(34, -58),
-                corner(24, -48),
-                corner(42, -38),
-                corner(-8, -30),
-                (-26, -56),
-            ],
-            wood,
-            detail=stroke([(-22, -70), (0, -48), (30, -44)], DARKNESS, 2, 0.6),
-        )
+        wreck = Canvas()
+        _wrecked_boat(wreck)
+        site.place(wreck, 10, -36, 0.9, 0.24)
     for x, lean in ((-88, -8), (88, 10)):
         pole(site, (x, -20), (x, -62) if restored else (x + lean, -50), 14, tone(wood, -0.2))
     for x in (-32, 32):
@@ -260,12 +260,16 @@ def station(number, restored=True, winter=False):
         wheel(site, way * 44, -150, 19)
         wheel(site, way * -30, -44, 26)
     else:
-        pole(site, (way * -56, -14), (way * -50, -124), 13, wood)
-        pole(site, (0, -14), (way * -4, -66), 13, wood)
-        pole(site, (way * -62, -122), (way * 46, -30), 11, wood)
-        rope(site, [(way * -52, -116), (way * -74, -80), (way * -66, -48), (way * -78, -28)])
-        wheel(site, way * 52, 10, 25, 0.4, 4)
-        plank(site, (way * -50, 40), (way * 6, 34), 12, tone(TEAL, -0.3))
+        pole(site, (way * -56, -14), (way * -36, -128), 13, wood)
+        pole(site, (0, -14), (way * -8, -112), 13, wood)
+        pole(site, (way * -52, -36), (way * -8, -84), 7, wood)
+        pole(site, (way * -48, -122), (way * 50, -84), 11, wood)
+        roof = Site(140, 0, winter)
+        cone_roof(roof, 0, 0, 42, 30, "#6a9c98")
+        site.place(roof, way * -26, -128, 1, way * -0.35)
+        rope(site, [(way * 62, -80), (way * 70, -56), (way * 62, -38), (way * 74, -22)])
+        wheel(site, way * 48, -84, 18, 0.3, 4)
+        wheel(site, way * 40, 10, 25, 0.4, 4)
     site.verge((-80, 32), (82, 28))
     return site
 

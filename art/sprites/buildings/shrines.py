@@ -44,16 +44,20 @@ def _vortex(canvas, color, phase):
 
 
 def portal(color, active=True, winter=False):
-    """A ring of wedge stones. Until it is mended, its top has fallen in."""
+    """A ring of wedge stones. Until it is mended, two have fallen out and its eye is dark."""
     site = Site(110, 86, winter)
     stone = "#a8b0cc" if active else OLD_STONE
-    rune = tone(color, 0.15) if active else blend(color, DARKNESS, 0.45)
+    rune = tone(color, 0.15) if active else blend(color, DARKNESS, 0.2)
     site.part(ellipse(0, 8, 72, 26), tone(stone, -0.3))
     site.part(ellipse(0, 1, 70, 24), tone(stone, 0.25), line=1)
     if active:
         _vortex(site, color, 0)
+    else:
+        dark = blend(color, DARKNESS, 0.72)
+        scars = spiral(*_EYE, 34, blend(color, DARKNESS, 0.4), 5) + crack(14, -112, 70)
+        site.part(ellipse(*_EYE, 42, 48), dark, detail=scars, light=0, shade=0.4)
     for i in range(9):
-        if not active and i in (4, 5, 6):
+        if not active and i in (5, 6):
             continue
         middle = pi / 2 + (i + 0.5) * 2 * pi / 9
 
@@ -74,7 +78,7 @@ def portal(color, active=True, winter=False):
         site.glow(*_EYE, 84, color, 0.3)
     else:
         rubble(site, [(66, 16, 38), (36, 28, 26)], stone)
-        crystal(site, -8, 16, 36, -1.2, rune)
+        crystal(site, 6, 24, 46, -1.2, rune)
         if not winter:
             ivy(site, [(-62, -14), (-68, -36), (-66, -60), (-68, -84)])
     site.verge((-66, 18))
@@ -104,10 +108,10 @@ def altar(restored=True, winter=False):
         )
         block(site, -36, 10, 24, 32, 16, stone)
         site.part([(-58, -42), (-46, -56), (16, -22), (6, -12), (8, 0)], tone(stone, 0.2), 4, cast=4)
-        site.part(tube([(-68, -10), (-74, -30), (-74, -48)], [15, 12]), tone(BONE, -0.2))
+        site.part(tube([(-66, -8), (-78, -44), (-72, -78), (-54, -104)], [16, 14, 10, 2]), tone(BONE, -0.2))
         site.part(tube([(22, 30), (50, 28), (76, 12)], [14, 11, 2]), tone(BONE, -0.2), cast=3)
-        site.part(star(50, -24, 38, 0.7, 12), "#d0a848", 2, cast=4)
-        site.part(ellipse(50, -24, 22), "#b8704c", detail=spiral(50, -24, 16, BONE) + crack(54, -46, 40))
+        site.part(star(14, -92, 44, 0.7, 12), "#d8b048", 2, cast=4)
+        site.part(ellipse(14, -92, 26), "#c4703c", detail=spiral(14, -92, 19, BONE) + crack(20, -118, 50))
         site.part(
             [(-34, -44), (-8, -32), (-10, -8), (-17, -16), (-23, -2), (-28, -16), (-36, -10)],
             "#b85a4c",
@@ -188,11 +192,12 @@ def statue(restored=True, winter=False):
         site.part([corner(-26, -52), corner(30, -52), (19, -30), (-15, -30)], "#d9692f", cast=3)
         site.part(ellipse(2, -52, 28, 8), "#7a3020")
     else:
-        stump = [(-44, -8), (-38, -84), (-20, -98), (-8, -76), (8, -86), (20, -60), (42, -54), (48, -8)]
-        site.part(stump, stone, 5, cast=4, detail=crack(-6, -76, 50))
-        site.part(tube([(-34, -76), (-42, -52), (-18, -30)], [20, 17]), stone, cast=3)
-        site.place(_idol_head(tone(stone, 0.25), False), 30, 34, 0.95, 0.4)
-        moss(site, (-24, -88, 28), (-46, -4, 30))
+        stump = [(-44, -8), (-36, -92), (4, -88), (14, -70), (24, -76), (30, -52), (44, -46), (48, -8)]
+        site.part(stump, stone, 7, cast=4, detail=crack(12, -70, 56))
+        site.place(_idol_head(tone(stone, 0.15), False), -10, -76, 0.9, -0.3)
+        site.part(tube([(-34, -74), (-42, -50), (-18, -30)], [20, 17]), stone, cast=3)
+        site.part(tube([(22, 34), (52, 32), (66, 10)], [17, 20]), stone, cast=3)
+        moss(site, (32, -50, 26), (-46, -4, 30))
         rubble(site, [(-32, 40, 26), (-4, 44, 16)], stone)
     site.verge((-66, 30))
     return site

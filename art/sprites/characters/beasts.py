@@ -1,7 +1,7 @@
 """The beasts that block a road, and the two lizards that raid along it."""
 
 from functools import partial
-from math import pi, sin
+from math import pi, radians, sin
 
 from pipeline.atlas import Atlas
 from sprites.characters import creatures
@@ -47,7 +47,8 @@ def _reel(phase):
 
 
 def _acting(creature, action):
-    return lambda yaw, phase: creature(yaw, action(phase))
+    """Seen end on, a long body is a mere post; so a creature always shows some of its flank."""
+    return lambda yaw, phase: creature(min(max(yaw, radians(27)), radians(152)), action(phase))
 
 
 def _beasts():

@@ -34,7 +34,7 @@ def checkmark_circle():
 
 def path_dot(color):
     canvas = Canvas()
-    _sticker(canvas, ellipse(0, 0, 11), color, rim=2, detail=patch(ellipse(-3.5, -4.5, 4, 2.6), WHITE, 0.7))
+    _sticker(canvas, ellipse(0, 0, 16), color, rim=3, detail=patch(ellipse(-5, -6.5, 6, 3.8), WHITE, 0.7))
     return canvas
 
 

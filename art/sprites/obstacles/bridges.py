@@ -51,6 +51,10 @@ def _beams(canvas, span, width=15):
         for start, end in span.stretches(span.framed):
             spine = [span.at(t, side, -9) for t in np.linspace(start, end, 5)]
             canvas.part(tube(spine, [width]), tone(CUT_WOOD, -0.15) if span.framed else DARK_WOOD)
+        if span.gap and not span.framed:  # Snapped, each beam hangs from one bank into the water.
+            bank = np.sign(side)
+            tip = span.at(-bank * 0.04, side * 0.8, -30)
+            plank(canvas, span.at(bank * span.gap, side, -9), tip, width * 0.85, DARK_WOOD, True)
 
 
 def _boards(canvas, span, colors):
@@ -59,13 +63,11 @@ def _boards(canvas, span, colors):
         side = 1 if t < 0 else -1
         start, end = span.at(t + skew, -side), span.at(t - skew, side * (0.2 if at_edge else 1))
         plank(canvas, start, end, 20 if span.across_screen else 16, colors[i % len(colors)], at_edge)
-    if span.gap:
-        plank(canvas, span.at(-0.16, -0.1, -22), span.at(0.14, 0.5, -22), 14, tone(colors[0], -0.25), True)
 
 
 def _hand_rope(canvas, span, side, posts, height, color):
-    """A rope that sags from post to post, or dangles where the bridge is down."""
-    if span.gap:
+    """A rope that sags from post to post. Where the bridge is down, the near one has parted and dangles."""
+    if span.gap and side == NEAR:
         for t in (posts[0], posts[-1]):
             points = [span.at(t, side, height), span.at(t * 0.85, side * 1.1, height * 0.6)]
             rope(
@@ -108,7 +110,7 @@ def _log_rail(canvas, span, side):
         pole(canvas, span.at(t, side, -10), span.at(t, side, 28), 15, DARK_WOOD)
     if span.gap:
         for t in (posts[0], posts[-1]):
-            end = span.at(t * 0.55, side, 28 if span.framed else -2)
+            end = span.at(np.sign(t) * span.gap, side, 28 if span.framed else -2)
             pole(canvas, span.at(t, side, 28), end, 10, RED_OCHRE)
     else:
         pole(canvas, span.at(-1, side, 28), span.at(1, side, 28), 11, RED_OCHRE)
@@ -135,7 +137,7 @@ def _stone_deck(canvas, span):
     elif span.gap:
         pebbles(
             canvas,
-            [(*span.at(t, side, -30), width) for t, side, width in ((-0.2, -0.3, 26), (0.16, 0.3, 32))],
+            [(*span.at(t, side, -26), width) for t, side, width in ((-0.24, -0.4, 30), (0.24, 0.5, 34))],
             MASONRY,
         )
     if span.across_screen:
@@ -148,7 +150,7 @@ def _stone_deck(canvas, span):
             for u, v in zip(joints, joints[1:]):
                 slab = [span.at(a, u), span.at(b, u), span.at(b, v), span.at(a, v)]
                 if span.gap and not span.framed and span.gap in (-b, a):
-                    slab = moved(slab, *(canvas.rng.uniform(-6, 6) for _ in "xy"))
+                    slab = moved(slab, *(canvas.rng.uniform(-7, 7) for _ in "xy"))
                 canvas.part(moved(slab, 0, 7), tone(MASONRY, -0.45), 4, line=1, shade=0, light=0)
                 canvas.part(slab, tone("#e2cfa8", canvas.rng.uniform(-0.14, 0.2)), 5, line=0.9, shade=0.4)
 
@@ -156,7 +158,7 @@ def _stone_deck(canvas, span):
 def _stone_rail(canvas, span, side):
     for t in np.linspace(-0.94, 0.94, 9):
         is_pillar = abs(t) > 0.9
-        if span.gap and abs(t) < span.gap + 0.15 and not is_pillar:
+        if span.gap and abs(t) < span.gap + 0.08 and not is_pillar:
             continue
         x, y = span.at(t, side, -4)
         height = (24 if span.gap and not span.framed else 36) if is_pillar else 15
@@ -195,10 +197,10 @@ _BUILDS = {
 }
 # Each build's stages of repair: the mark in the name, the gap, and whether beams cross it.
 _STAGES = {
-    1: [("", 0.46, False)],
-    2: [("", 0.55, False), ("_01", 0.33, True)],
-    3: [("", 0.56, False), ("_01", 0.52, True), ("_02", 0.27, True)],
-    4: [("", 0.5, False)],
+    1: [("", 0.3, False)],
+    2: [("", 0.36, False), ("_01", 0.27, True)],
+    3: [("", 0.34, False), ("_01", 0.34, True), ("_02", 0.17, True)],
+    4: [("", 0.3, False)],
 }
 
 

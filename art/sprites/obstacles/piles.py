@@ -51,13 +51,14 @@ def wood():
 
 
 def stone():
-    """A stack of dressed blocks."""
+    """Dressed blocks, stacked on a sledge ready to be hauled away."""
     canvas = grounded(9, 104, 4)
-    for x, y, shade in ((-26, 16, 0), (17, 18, -0.1), (-30, -11, -0.08), (11, -9, 0.1), (-9, -37, 0.15)):
-        chisel = "".join(
-            stroke([(x + u, y - 8), (x + u + 4, y - 15)], "#68749a", 1.6, 0.6) for u in (-10, -3)
-        )
-        block(canvas, x, y, 40, 25, tone("#b4c0d4", shade), 15, chisel)
+    for x in (-32, 26):
+        log(canvas, (x, 17), (x + 20, -4), 8, DARK_WOOD)
+    block(canvas, -6, 14, 90, 9, "#d08a3e", 18)
+    for x, y, shade in ((-28, 3, 0), (15, 4, -0.1), (-7, -29, 0.15)):
+        chisel = "".join(stroke([(x + u, y - 8), (x + u + 4, y - 17)], "#68749a", 2, 0.7) for u in (-10, -2))
+        block(canvas, x, y, 37, 28, tone("#b4c4e0", shade), 15, chisel)
     return canvas
 
 

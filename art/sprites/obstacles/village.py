@@ -292,23 +292,23 @@ def pool(stage):
     if stage == 2:
         color, floor = WATER, patch(ellipse(0, _POOL_Y + 4, 48, 20), "#7fe4f4", 0.7)
     else:
-        color = "#b08a5c" if stage == 0 else "#9fc4c4"
+        color = "#7fa8a4" if stage == 0 else "#9fc4c4"
         floor = "".join(
             stroke(jagged([(x, -96), (x + 9, -78), (x - 4, -66), (x + 8, -44)]), tone(color, -0.5), 2)
             for x in (-42, -12, 18, 44)
         )
+    if stage == 0:
+        floor += patch(ellipse(14, _POOL_Y + 12, 36, 13, jitter=0.2, rng=canvas.rng), "#4a8a5c")
     canvas.part(ellipse(0, _POOL_Y, 74, 37), color, detail=floor)
-    pebbles(canvas, far if stage else far[::2], SANDSTONE)
-    block(canvas, -4, _POOL_Y - 28, 40, 34 if stage else 20, SANDSTONE, 10)
-    if stage:
-        _mammoth_spout(canvas, 0, _POOL_Y - 82)
-    pebbles(canvas, near if stage else near[:2] + near[5:], SANDSTONE)
+    pebbles(canvas, far if stage else far[:5] + far[6:], SANDSTONE)
+    block(canvas, -4, _POOL_Y - 28, 40, 34 if stage else 26, SANDSTONE, 10)
+    spout = Canvas()
+    _mammoth_spout(spout, 0, 0, "#4fb8b8" if stage else "#8aa8a0")
+    canvas.place(spout, *((0, _POOL_Y - 82) if stage else (-14, _POOL_Y - 68, 1, -0.45)))
+    pebbles(canvas, near if stage else near[:3] + near[5:], SANDSTONE)
     if stage == 0:
         canvas.shadow(0, 10, 70, 26)
-        pebbles(canvas, [(-44, 8, 36), (46, 14, 32), (-18, 26, 26)], SANDSTONE)
-        fallen = Canvas()
-        _mammoth_spout(fallen, 0, 0)
-        canvas.place(fallen, 6, -8, 1, 0.45)
+        pebbles(canvas, [(4, -10, 34), (-38, 8, 36), (42, 14, 34), (-4, 26, 30)], SANDSTONE)
     elif stage == 1:
         canvas.shadow(0, 12, 56, 20)
         for x, y in ((24, 12), (-20, 18)):
@@ -319,9 +319,8 @@ def pool(stage):
     return canvas
 
 
-def _mammoth_spout(canvas, x, y):
+def _mammoth_spout(canvas, x, y, glaze):
     """A carved mammoth's head; the water comes from its trunk."""
-    glaze = "#4fb8b8"
     for side in (-1, 1):
         lining = patch(ellipse(x + side * 31, y - 6, 9, 14), ORANGE)
         canvas.part(ellipse(x + side * 28, y - 6, 17, 22, turn=side * 0.3), tone(glaze, -0.15), detail=lining)

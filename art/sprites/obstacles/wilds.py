@@ -17,12 +17,11 @@ from sprites.obstacles.props import (
     pebbles,
     plank,
     stake,
-    stump,
     veined_leaf,
     with_snow,
 )
 
-GRANITE = "#a9a4a6"
+GRANITE = "#9c9088"
 BARK = "#98592c"
 
 # Hand-placed corners of a boulder: seven around it, then the three where its facets meet.
@@ -78,12 +77,12 @@ def stones(size):
         boulder(canvas, -4, 6, 0.86)
         pebbles(canvas, [(40, 26, 36), (-46, 26, 18)], GRANITE)
     elif size == 2:
-        boulder(canvas, 36, -2, 0.68, color="#9c97a2")
+        boulder(canvas, 36, -2, 0.68, color="#8d827f")
         boulder(canvas, -18, 8, 0.92, _TALL)
         pebbles(canvas, [(30, 32, 44), (62, 26, 20), (-58, 28, 26)], GRANITE)
     else:
-        boulder(canvas, -42, -6, 0.8, color="#918c9c")
-        boulder(canvas, 14, -2, 1.12, _TALL, "#9c97a2")
+        boulder(canvas, -42, -6, 0.8, color="#82777a")
+        boulder(canvas, 14, -2, 1.12, _TALL, "#8d827f")
         boulder(canvas, 54, 22, 0.6)
         boulder(canvas, -32, 30, 0.58)
         pebbles(canvas, [(16, 42, 34), (-76, 30, 24)], GRANITE)
@@ -126,20 +125,17 @@ def _chips(canvas, reach, count):
     """Sawdust and splinters, flat on the road."""
     vary = canvas.rng.uniform
     dust = ellipse(0, 0, reach, reach * 0.45, jitter=0.18, rng=canvas.rng)
-    canvas.air(patch(dust, CUT_WOOD, 0.22), dust)
+    for spread in (1, 0.8, 0.55):
+        canvas.air(patch(moved(dust, scale=spread), CUT_WOOD, 0.14), dust)
     for _ in range(count):
-        chip = leaf(vary(-reach, reach), vary(-reach, reach) * 0.45, vary(-0.7, 0.7), vary(9, 16), 6)
-        canvas.part(chip, tone(CUT_WOOD, vary(-0.3, 0.1)), line=0.5)
+        chip = leaf(vary(-reach, reach) * 0.7, vary(-reach, reach) * 0.3, vary(-0.7, 0.7), vary(8, 13), 5)
+        canvas.air(patch(chip, tone(CUT_WOOD, vary(-0.3, 0.3)), 0.7), chip)
 
 
 def cleared_wood(size):
+    """Nothing stands up from it: whatever has an outline looks like something to be fetched."""
     canvas = Canvas(20 + size)
-    _chips(canvas, 34 + 6 * size, 6 + 3 * size)
-    stump(canvas, 60, -42, 13 + 2 * size, 12, BARK)
-    if size >= 2:
-        log(canvas, (-72, -44), (-52, -54), 9, BARK)
-    if size == 3:
-        mushroom(canvas, 80, -34, 0.8)
+    _chips(canvas, 40 + 8 * size, 6 + 3 * size)
     return canvas
 
 
@@ -165,7 +161,6 @@ def uprooted_tree(side, cleared=False):
     _roots(canvas, side * 68, -72)
     if cleared:
         log(canvas, (side * 54, -60), (side * 66, -70), 25, BARK)
-        stump(canvas, -side * 68, 50, 20, 7, BARK)
         return canvas
     _bough(canvas, [(0, -36), (-side * 8, -68), (-side * 26, -88)], 19)
     log(canvas, (-side * 58, 20), (side * 54, -60), 29, BARK)
