@@ -270,9 +270,9 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 
     // The halo tells the icon from a pile that lies on the map.
     AddPanel(body, "fx_glow", {}, {330, 220}).color = kCream;
-    TextStyle number = OnWood(64);
-    number.outline = 5;
-    number.outlineColor = color;
+    TextStyle number = OnWood(72);
+    number.color = color;
+    number.outline = 7;
     effect.slot = AddAmountSlot(body, {-38, 0}, 84, number);
 
     const float length = height.Length();
@@ -290,11 +290,11 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 }
 
 void BuildLoss(SceneObject& object) {
-    BuildAmount(object, kRedInk, Curve::Linear({{0, 50}, {1.3f, -140}}));
+    BuildAmount(object, Color::Hex(0xff9c84), Curve::Linear({{0, 50}, {1.3f, -140}}));
 }
 
 void BuildGain(SceneObject& object) {
-    BuildAmount(object, Color::Hex(0x2c7a18), Curve::Linear({{0, 60}, {1.3f, 250}}));
+    BuildAmount(object, kLime, Curve::Linear({{0, 60}, {1.3f, 250}}));
 }
 
 void BuildResourceGroup(SceneObject& object) {

@@ -118,15 +118,16 @@ void AddClock(SceneObject& strip) {
     constexpr float kY = kTopY + 4;
     constexpr float kStarScale = 0.8f;
 
-    TextStyle levelStyle = OnWood(30, {168, 38});
-    levelStyle.outline = 4;
-
+    // The level's number hangs on a tag below the clock, clear of the bar's moving end.
+    constexpr Vec2 kTag{kClockLeft + kClockWidth / 2, kTopY - kTopHeight / 2};
     auto& clock = strip.Add<TimerPanel>();
+    AddPlank(strip, kTag, {280, kTopHeight});
+    clock.levelNumberText = AddText(strip, kTag - Vec2(0, 25), OnWood(32, {190, 40}));
+
     AddPlank(strip, {kClockLeft + kClockWidth / 2, kTopY}, {kClockWidth, kTopHeight});
     clock.timeProgress =
         AddProgressBar(strip, "TimeBar", {kBarLeft + kBarLength / 2, kY}, {kBarLength + 12, 56});
     clock.timeProgressFiller = clock.timeProgress->Object().FindChild("Fill");
-    clock.levelNumberText = AddText(strip, {kBarLeft + kBarLength * 0.785f, kY}, levelStyle);
     AddSprite(strip, "icon_clock", {kClockLeft + 76, kY}, 0.88f);
 
     for (std::size_t i = 0; i < TimerPanel::kStars; ++i) {
