@@ -226,9 +226,9 @@ def _reeds(canvas, x, y, snow):
 
 def swamp(size, snow=False, bridged=False):
     canvas, radius = Canvas(50 + size), 50 + 13 * size
-    mire, scum = ("#3f8794", "#d5f1fa") if snow else ("#56802c", "#a9d23c")
+    mire, scum = ("#3f8794", "#d5f1fa") if snow else ("#3d7f72", "#b4dc48")
     outline = _blot(canvas, radius, 0.12)
-    canvas.part(outline, SNOW if snow else "#6f4a2a", shade=0.6)
+    canvas.part(outline, SNOW if snow else "#7d5230", shade=0.6)
     water = moved(outline, 0, -1, 0.86)
     surface = patch(moved(water, 0, 9), mire) + patch(moved(water, 4, 8, 0.55), tone(mire, -0.3))
     for u, v, width in ((-0.5, 0.12, 0.24), (0.42, 0.3, 0.2), (0.2, -0.26, 0.17), (-0.15, 0.38, 0.1)):
