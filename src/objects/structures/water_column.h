@@ -6,7 +6,6 @@
 
 namespace hearthward {
 
-
 /// A well, at which the crew queues for water.
 class WaterColumn final : public BaseMapObject {
 public:
