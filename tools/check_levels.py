@@ -452,7 +452,7 @@ def _count(level, task, done, grade_of):
         able = [thing for thing in family if thing.rows and not thing.is_hidden]
     able = [thing for thing in able if thing in done]
     if any(thing.marked for thing in family):
-        return sum(thing.marked for thing in able)
+        able = [thing for thing in able if thing.marked]
     return len(able) // 2 if wanted.name == "portal" else len(able)
 
 

@@ -5,6 +5,7 @@ from functools import partial
 
 from levels.codes import BOOSTS, DECORATIONS, RESOURCES, TASKS
 from levels.kinds import ROAMERS, UPGRADE_KEYS
+from levels.marks import mark_task_things
 from levels.objects import object_record
 from levels.scatter import decorations
 from levels.source import campaign_sources, read_level
@@ -14,6 +15,7 @@ from pipeline.target import Target
 
 def describe(level):
     """The level as the tree of records that its file holds."""
+    mark_task_things(level)
     three, two, one = level.stars
     # A catapult looks for its target as it is created, so it has to come later.
     things = sorted(level.things, key=lambda thing: thing.kind.name == "catapult")

@@ -158,6 +158,7 @@ TEST_P(ShippedLevelAssets, ItsObjectsDecorationsBackdropAndGuideAreThere) {
 
     ASSERT_TRUE(LevelDataManager::I().IsLoaded());
     EXPECT_TRUE(IsShown("StartPanel"));
+    EXPECT_FALSE(ObjectsManager::I().taskObjectPoints.empty()) << "No arrow shows the way to a task";
     ExpectEveryDefaultClip();
 
     // The game does without these two in silence.
