@@ -31,9 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// In play every frame is built, but only one second in ten reaches the window.
+// In play every frame is built, but only one second in twenty reaches the window.
 constexpr std::size_t kStretch = 60;
-constexpr std::size_t kStretchesPerSample = 10;
+constexpr std::size_t kStretchesPerSample = 20;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -212,7 +212,7 @@ public:
         GetScenes().Load("OnePicture");
         pointer.Wait(1);
         platform.frames.clear();
-        pointer.Wait(50);
+        pointer.Wait(100);
         figures["picture_ms"] = Mean(Shown(platform.frames), &Frame::milliseconds);
         figures["frame_in_pictures"] = figures["frame_ms"] / figures["picture_ms"];
     }
@@ -228,6 +228,7 @@ private:
 void PlayInAWindow(benchmark::State& state) {
     SetLogLevel(LogLevel::Warning);
     setenv("SDL_RENDER_VSYNC", "0", 1);  // Waiting for the display is not a cost.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     for ([[maybe_unused]] auto iteration : state) {
         const Clock::time_point launch = Clock::now();
         Sitting sitting(state);
