@@ -45,8 +45,8 @@ TEST_F(Popups, AWarningListsWhatIsMissingForTwoSecondsOfGameTime) {
 
 TEST_F(Popups, TheWidestWarningStaysClearOfTheHudAndTheEdgeOfTheScreen) {
     platform->GetGraphics().SetScreenSize({1024, 768});
-    const int highest = Put(ObjectType::Res_Food, Node({950, 380}));
-    const int tooHigh = Put(ObjectType::Res_Food, Node({-950, 520}));
+    const int highest = Put(ObjectType::Res_Food, Node({950, 320}));
+    const int tooHigh = Put(ObjectType::Res_Food, Node({-950, 460}));
     StartLevel();
 
     for (const int id : {highest, tooHigh}) {
@@ -55,7 +55,7 @@ TEST_F(Popups, TheWidestWarningStaysClearOfTheHudAndTheEdgeOfTheScreen) {
         const SceneObject& bubble = *FindObject("NoResources");
         const Rect area = bubble.WorldTransform()(bubble.Get<Sprite>()->Bounds());
         EXPECT_EQ(Texts(bubble).size(), 10);
-        EXPECT_LE(area.max.y, 640);
+        EXPECT_LE(area.max.y, 580);
         EXPECT_LE(std::max(-area.min.x, area.max.x), 1025);
         EXPECT_EQ(area.Center().y > Object(id)->Position().y, id == highest);
     }

@@ -272,7 +272,7 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
     AddPanel(body, "fx_glow", {}, {330, 220}).color = kCream;
     TextStyle number = OnWood(72);
     number.color = color;
-    number.outline = 7;
+    number.outline = 4.5f;
     effect.slot = AddAmountSlot(body, {-38, 0}, 84, number);
 
     const float length = height.Length();
@@ -290,11 +290,11 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 }
 
 void BuildLoss(SceneObject& object) {
-    BuildAmount(object, Color::Hex(0xff9c84), Curve::Linear({{0, 50}, {1.3f, -140}}));
+    BuildAmount(object, Color::Hex(0xffb8a4), Curve::Linear({{0, 50}, {1.3f, -140}}));
 }
 
 void BuildGain(SceneObject& object) {
-    BuildAmount(object, kLime, Curve::Linear({{0, 60}, {1.3f, 250}}));
+    BuildAmount(object, Color::Hex(0xd0ff8c), Curve::Linear({{0, 60}, {1.3f, 250}}));
 }
 
 void BuildResourceGroup(SceneObject& object) {

@@ -16,7 +16,7 @@ namespace hearthward {
 namespace {
 
 /// Low enough for the tallest pop-up to stay clear of the HUD.
-constexpr float kUpperLimit = 480;
+constexpr float kUpperLimit = 420;
 
 // Warnings are in front of the info pop-ups, and both in front of the countdowns and the floating amounts.
 constexpr float kWarningDepth = -300;

@@ -15,6 +15,7 @@ namespace {
 /// Of each rise and of each fall, in plain seconds.
 constexpr float HIGHLIGHT_DURATION = 0.6f;
 constexpr int HIGHLIGHT_TIMES = 3;
+constexpr Color kGlowTint = Color::Hex(0xd8a850);
 
 }  // namespace
 
@@ -47,6 +48,9 @@ Routine HighlightingObject::Glow() {
 
     if (!highlightSprite) highlightSprite = picture->Object().AddChild("highlightElement").Add<Sprite>();
     highlightSprite->SetSprite(glowName);
+    // Added light: laid over the picture like paint, it would make the object look faded and out of reach.
+    highlightSprite->blend = BlendMode::Additive;
+    highlightSprite->color = kGlowTint;
     highlightSprite->flipX = picture->flipX;
 
     // The glow ends early when the object takes another shape.
