@@ -129,6 +129,11 @@ public:
     explicit Sieve(std::string_view file) : fileName(file) {}
 
     void Sift(LDLevel& level) {
+        LDStartCondition& start = level.start_condition;
+        for (int* goods : {&start.food, &start.wood, &start.stone, &start.gem}) {
+            if (*goods < 0) LogWarning("{}: a debt in start_condition is taken as 0", fileName);
+            *goods = std::max(*goods, 0);
+        }
         Sift("path_points", level.path_points);
         Sift("path_joints", level.path_joints);
         Sift("level_tasks", level.level_tasks);

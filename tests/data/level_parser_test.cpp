@@ -51,6 +51,7 @@ TEST_F(LevelParserTest, ABrokenFileIsRefusedWithItsNameAndThePlace) {
 
 TEST_F(LevelParserTest, SenselessRecordsAreSkippedAndTheRestKept) {
     const auto level = ParseLevel(R"({
+        "start_condition": {"food": -2147483648, "wood": 3},
         "path_points": [{"id": 1}, {"id": 1}, {"id": 2, "pos_x": 1e300}],
         "path_joints": [{"point_id01": 1, "point_id02": 2}],
         "level_tasks": [{"task_type": 65}, {"task_type": 1}],
@@ -60,6 +61,8 @@ TEST_F(LevelParserTest, SenselessRecordsAreSkippedAndTheRestKept) {
         "enemies": [{"objectType": 54, "path": {"points": [{"globalPathPoint_id": 5}]}}]})",
                                   "test");
     ASSERT_TRUE(level);
+    EXPECT_EQ(level->start_condition.food, 0);
+    EXPECT_EQ(level->start_condition.wood, 3);
     EXPECT_EQ(level->path_points.size(), 1U);
     EXPECT_EQ(level->level_tasks.size(), 1U);
     ASSERT_EQ(level->objects.size(), 1U);
