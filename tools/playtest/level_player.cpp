@@ -1,5 +1,7 @@
 #include "playtest/level_player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/player.h"

@@ -1,5 +1,7 @@
 #include "playtest/monkey.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <map>

@@ -1,5 +1,7 @@
 #include "playtest/tutorial_follower.h"
 
+#include <fmt/format.h>
+
 #include "level_ui/game_gui_manager.h"
 #include "playtest/pointer.h"
 #include "tutorials/steps/tutorial_step.h"
