@@ -1,8 +1,8 @@
 #include "playtest/level_player.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "data/player.h"
 #include "engine/core/time.h"

@@ -1,11 +1,11 @@
 #include "playtest/monkey.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "data/player.h"
 #include "engine/core/time.h"
