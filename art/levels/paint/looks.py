@@ -28,10 +28,10 @@ LOOKS = {
         "#d3bb48", "#f0d868", "#a8a63a", "#93b040", "#55401c", "#d98a52", "#ecc98a", "#c07a4e",
         ("#8a8a2c", "#a08a2e", "#6f8030"), ("#fff3d6", "#ff8a3c"), "grass", 3400),
     "desert": Look(
-        "#f0c674", "#fde3a0", "#dfa057", "#e89a5e", "#7c3428", "#cd8654", "#8fbb48", "#cf7448",
+        "#f0c674", "#fde3a0", "#dfa057", "#e89a5e", "#7c3428", "#b9703f", "#8fbb48", "#cf7448",
         ("#c9784a", "#d98f58", "#b96844"), (), "dunes", 160),
     "steppe": Look(
-        "#a6bb74", "#dcd88e", "#6fa27c", "#c08ab4", "#1f3d48", "#cfa880", "#bfbba8", "#8b90a4",
+        "#a6bb74", "#dcd88e", "#6fa27c", "#c08ab4", "#1f3d48", "#c49060", "#bfbba8", "#8b90a4",
         ("#4f7a62", "#8a6a4a", "#5f7f58"), ("#ffffff", "#d59cf0"), "grass", 2800),
     "snow": Look(
         "#e2eefa", "#ffffff", "#b4cdee", "#c4e6f6", "#35508f", "#bba79f", "#f6fcff", "#7f9cc6",
