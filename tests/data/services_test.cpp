@@ -69,6 +69,7 @@ TEST_P(ServicesTest, MissingSettingsAllowPlayAndABadLaunchTypeDoesNot) {
     ProjectSettings::Init();
     RunFrames(2);
     EXPECT_TRUE(ProjectSettings::I().isInit && platform->hasOwnCursor);
+    EXPECT_EQ(platform->targetFrameRate, 60);
     EXPECT_EQ(TakeLogged("settings.txt"), 1);
 
     WriteData("settings.txt", "launch_type = 3\nversion = 1");

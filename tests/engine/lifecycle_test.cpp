@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "support/engine_test.h"
 
 namespace hearthward {
@@ -55,6 +56,16 @@ TEST_F(Lifecycle, ATemplateIsBuiltInactiveAndThenComesToLifeInOrder) {
     top.SetActive(true);
     top.SendMessage("hello");
     EXPECT_THAT(TakeDiary(), ElementsAre("a disable", "b disable", "a enable", "b enable", "a hello"));
+}
+
+TEST_F(Lifecycle, OnlyComponentsWithAnUpdateStayOnTheRound) {
+    struct Idler : Component {};
+    SceneObject& object = CreateObject("a");
+    const Component* idler = &object.Add<Idler>();
+    const Component* diarist = &object.Add<Diarist>();
+    RunFrames();
+    EXPECT_EQ(std::ranges::count(GetWorld().UpdatingComponents(), idler), 0);
+    EXPECT_EQ(std::ranges::count(GetWorld().UpdatingComponents(), diarist), 1);
 }
 
 TEST_F(Lifecycle, HandlesEmptyWhenDestructionTakesPlace) {

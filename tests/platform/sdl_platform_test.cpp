@@ -46,6 +46,16 @@ TEST(SdlPlatform, PlaysWithASoundDeviceAndIsSilentWithout) {
     }
 }
 
+// A lower bound only, which a busy machine cannot break.
+TEST(SdlPlatform, FramesComeNoFasterThanTheTarget) {
+    const auto platform = Open("dummy");
+    platform->SetTargetFrameRate(40);
+    platform->WaitForFrame();
+    double seconds = 0;
+    for (int frame = 0; frame < 5; ++frame) seconds += platform->WaitForFrame();
+    EXPECT_GT(seconds, 0.099);  // The first of the five may be making up for a late start.
+}
+
 TEST(SdlPlatform, ASignalAsksTheGameToQuit) {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, SIG_DFL);  // A shell's background job starts with SIGINT ignored.

@@ -19,6 +19,7 @@ public:
     SceneObject& LastingRoot() { return lastingRoot; }
     RoutineRunner& Routines() { return routines; }
     std::span<Component* const> Components() const { return components; }
+    std::span<Component* const> UpdatingComponents() const { return updating; }
 
     /// The active objects whose name or tag is `value`, oldest first.
     std::vector<SceneObject*> FindActive(std::string SceneObject::*field, std::string_view value) const;
