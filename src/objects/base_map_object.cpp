@@ -126,7 +126,9 @@ WorkPoint* BaseMapObject::GetClosestFreeWorkPoint(Vec3 workerPosition, ResourceT
 }
 
 void BaseMapObject::HandleOnClick() {
-    if (IsHall() && !isInfoShowed) {
+    // A market shows its offer first, unless a trade is ordered already: then the tap is there to take it
+    // back.
+    if (IsHall() && !isInfoShowed && !IsInTaskQueue()) {
         isNeedShowInfo = true;
         return;
     }

@@ -190,6 +190,32 @@ TEST_F(MapObjects, MarketShowsItsOfferFirstAndTradesAtTheSecondTap) {
     EXPECT_EQ(Wallet().wood, 99 + 3);
 }
 
+TEST_F(MapObjects, MarketTradeThatWaitsForAWorkerIsTakenBackByATap) {
+    const int market = Put(Obj_Hall, site, 2005, 1003);
+    std::vector<int> piles;
+    for (int i = 0; i < 3; ++i) piles.push_back(Put(Res_Food, Node({900, 250.0f * i - 250}, {beyond})));
+    Play();
+    const Ref<SceneObject> panel = Object<Hall>(market)->tradePanel;
+    for (const int pile : piles) Tap(pile);
+    RunFrames(2);
+    Tap(market);
+    RunFrames(2);
+    Tap(market);
+    RunFrames(2);
+    ASSERT_EQ(OpenActions(), 4);
+    EXPECT_EQ(Wallet().stone, 99 - 5);
+
+    // All three workers are out, so the trade waits: a tap takes it back, and nothing pops up later.
+    Tap(market);
+    RunFrames(2);
+    EXPECT_EQ(OpenActions(), 3);
+    EXPECT_EQ(Wallet().stone, 99);
+    ASSERT_TRUE(RunUntilIdle());
+    RunFrames(2);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_EQ(Wallet().wood, 99);
+}
+
 TEST_F(MapObjects, FarmRipensOnGameTimeAndGrowsAgainAfterItsHarvest) {
     const int id = Put(Obj_Farm01, site);
     Play();
