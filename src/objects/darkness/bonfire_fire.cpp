@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/trigger.h"
 #include "engine/scene/scene_loader.h"
@@ -32,9 +33,14 @@ void ZqBonfireFire::Init() {
     const BaseObject& holder = *Object().Get<BaseObject>();
     if (holder.IsHouse()) {
         if (Find<ZqBonfireClouds>()) MakeLight(true, 0);
-    } else if (holder.IsBonfire() && std::abs(std::int64_t{holder.additionalInfo_1}) == kOrdinaryBonfire) {
+        return;
+    }
+    if (!holder.IsBonfire()) return;
+
+    LogDebug("Additional info 2 = {}", holder.additionalInfo_2);
+    if (std::abs(std::int64_t{holder.additionalInfo_1}) == kOrdinaryBonfire) {
         MakeLight(false, holder.additionalInfo_2);
-    } else if (holder.IsBonfire()) {
+    } else {
         ActivatePyrophoricBonfire(holder.additionalInfo_2);
     }
 }

@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
 #include "objects/darkness/cloud.h"
 
 namespace hearthward {
 
 void ZqBonfirePyrophoric::Enlight() {
-    if (!std::exchange(isLight, true)) BurnAwayClouds(Object());
+    if (std::exchange(isLight, true)) return;
+    LogDebug("Enlight {}", Object().name);
+    BurnAwayClouds(Object());
 }
 
 }  // namespace hearthward

@@ -6,6 +6,7 @@
 
 #include "data/audio/audio_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/schedule.h"
 #include "objects/crew/fireman.h"
@@ -108,6 +109,7 @@ Route EnemyUnit::GetPathToObject(BaseObject& obj) {
 }
 
 void EnemyUnit::OnWorkObjectReached() {
+    LogDebug("EnemyUnit:OnWorkObjectReached");
     isAtPool = true;
     Washing();
 }
