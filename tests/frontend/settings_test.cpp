@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include "data/player.h"
 #include "engine/scene/scene.h"
@@ -60,6 +61,27 @@ TEST_F(SettingsTest, OkKeepsTheChangesAndCancelPutsBackAllButTheCursor) {
         EXPECT_EQ(Player::I().HigthComplexity(), !keeps);
         EXPECT_EQ(Player::I().SystemCursor(), !keeps);
         Enter("MetaMap");
+    }
+}
+
+TEST_F(SettingsTest, CancelPutsBackWhatTheWindowFoundEvenAfterItsOwnDetours) {
+    struct Case {
+        const char* scene;
+        std::vector<const char*> detour;
+    };
+    const std::vector<Case> cases{
+        {"MetaMap", {"CreditsButton", "OkButton"}},
+        {"Game_temp", {"FullscreenToggle", "NoButton"}},
+    };
+    for (const auto& [scene, detour] : cases) {
+        Enter(scene);
+        zvSingleWindowManager::GetWndManager().ShowWnd("SettingsPanel");
+        RunSeconds(1);
+        const int volume = Player::I().MusicVolume();
+        Press("MusicButton");
+        for (const char* button : detour) Press(button);
+        Press("CancelButton");
+        EXPECT_EQ(Player::I().MusicVolume(), volume) << scene;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/settings/settings_panel.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/game_data.h"
 #include "data/localization/localization_manager.h"
@@ -39,10 +40,12 @@ int Volume(const ScrollBar& slider) {
 void SettingsPanel::OnStartShow() {
     zvWindowCustomClip::OnStartShow();
     const Player& player = Player::I();
-    soundVolumeCachedValue = player.SoundVolume();
-    musicVolumeCachedValue = player.MusicVolume();
-    fullscreenCachedValue = player.Fullscreen();
-    higthComplexityCachedValue = player.HigthComplexity();
+    if (!std::exchange(isOnDetour, false)) {
+        soundVolumeCachedValue = player.SoundVolume();
+        musicVolumeCachedValue = player.MusicVolume();
+        fullscreenCachedValue = player.Fullscreen();
+        higthComplexityCachedValue = player.HigthComplexity();
+    }
 
     if (GetPlatform().Info().IsPhone()) {
         fullScreenToggle->Object().SetActive(false);
@@ -98,6 +101,7 @@ void SettingsPanel::OnToggleFullscreen_Toggle() {
     params.confirmBody = LocalizationManager::GetLocalizedString("title_txt_fullscreen_confirm");
     params.OnConfirmYes = Bind(this, &SettingsPanel::OnFullscreenYes_Clicked);
     params.OnConfirmNo = Bind(this, &SettingsPanel::OnFullscreenNo_Clicked);
+    isOnDetour = true;
     zvSingleWindowManager::GetWndManager().ChangeWndTo("ConfirmPanel");
 }
 
@@ -118,6 +122,11 @@ void SettingsPanel::OnToggleHigthComplexity_Toggle(const Toggle& toggle) {
 void SettingsPanel::OnToggleSystemCursor_Changed(const Toggle& toggle) {
     Player::I().SetSystemCursor(toggle.IsOn());
     ProjectSettings::I().ApplyCursor();
+}
+
+void SettingsPanel::OnButtonCredits_Clicked() {
+    isOnDetour = true;
+    m_ShowCreditsEvent.Raise();
 }
 
 void SettingsPanel::OnButtonOk_Clicked() {

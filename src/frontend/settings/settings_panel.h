@@ -31,7 +31,7 @@ public:
 
     void OnButtonOk_Clicked();
     void OnButtonDecline_Clicked();
-    void OnButtonCredits_Clicked() const { m_ShowCreditsEvent.Raise(); }
+    void OnButtonCredits_Clicked();
 
     /// Activating it has the scene reloaded in the chosen screen mode.
     Ref<SceneObject> hideElement;
@@ -50,6 +50,10 @@ private:
     int musicVolumeCachedValue = 0;
     bool fullscreenCachedValue = false;
     bool higthComplexityCachedValue = false;
+
+    /// Set while the credits or the screen-mode question stand in for the window, so that coming back keeps
+    /// what it found when the player opened it.
+    bool isOnDetour = false;
 };
 
 }  // namespace hearthward
