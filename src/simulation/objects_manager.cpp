@@ -311,7 +311,9 @@ void ObjectsManager::DeInitHouses() {
 
 void ObjectsManager::DeInitRaprots() {
     for (House* house : HousesList()) {
-        if (house->IsFiremanHouse()) house->DeInit(false, 0);
+        if (!house->IsFiremanHouse()) continue;
+        house->DeInit(false, 0);
+        LogDebug("DeInit Raptors");
     }
 }
 
