@@ -25,6 +25,7 @@ const std::string kFiles[] = {
     "Config/config.tsv",
     "Fonts/Comfortaa-Bold.ttf",
     "Gallery/gallery_1.webp",
+    "Guides/level_01.webp",
     "Levels/level_01.txt",
     "Localization_en/game_logo.png",
     "Localization_en/string_table.csv",
@@ -60,8 +61,9 @@ protected:
         StartGame({});
         RunSeconds(1);
         Player::I().SetTutorialEnabled(false);
-        if (!press({"ExtrasButton", "ArtButton", "OkButton", "PlayButton", "NextButton", "NextButton",
-                    "NextButton", "NextButton", "PlayButton", "OkButton", "StartButton"}))
+        if (!press({"ExtrasButton", "ArtButton", "OkButton", "ExtrasButton", "GuidesButton", "OkButton",
+                    "PlayButton", "NextButton", "NextButton", "NextButton", "NextButton", "PlayButton",
+                    "OkButton", "StartButton"}))
             return;
 
         for (std::size_t index = 0; index < ObjectsManager::I().ObjectsList().size(); ++index) {

@@ -51,6 +51,7 @@ TEST_F(GuidesTest, OnlyTheGuidesOfReachedLevelsOpen) {
     Click(buttons[5]->Object());
     EXPECT_EQ(Shown(view), "Level 5: 1 2 3 4");
     EXPECT_FALSE(view._guideImage->Frame());
+    EXPECT_EQ(TakeLogged("Guides/level_05.webp"), 1);
 }
 
 TEST_F(GuidesTest, ALevelShowsItsOwnGuideAndGoesBackToThePause) {

@@ -8,7 +8,6 @@
 #include "data/level_parser.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
-#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace hearthward {
@@ -23,8 +22,8 @@ LevelGuide GuideData::GetGuide(int id) {
 }
 
 FramePtr GuideData::GetSprite(int id) {
-    const std::string path = fmt::format("Guides/level_{:02}.webp", id + 1);
-    return FileExists(GetAssets().DataPath(path)) ? GetAssets().LoadPicture(path) : nullptr;
+    // Every level has a guide, so a missing picture is damage, and the loader names it.
+    return GetAssets().LoadPicture(fmt::format("Guides/level_{:02}.webp", id + 1));
 }
 
 }  // namespace hearthward
