@@ -9,6 +9,9 @@ namespace {
 
 using namespace targets;
 
+/// Beside the clock, since an arrow from below would point at the level's tag that hangs under it.
+constexpr auto kBesideTheClock = TutorialHint::Side::Right;
+
 }  // namespace
 
 void WardenScript(SceneObject& root) {
@@ -79,7 +82,7 @@ void FreezeScript(SceneObject& root) {
     constexpr auto kFreeze = BoostsManager::BoostType::FreezeTime;
 
     Script<T> script(root);
-    script.Say("tutorial_30_clock").PointAt(Hud("TimerPanel")).HoldClock().Ok();
+    script.Say("tutorial_30_clock").PointAt(Hud("TimerPanel")).From(kBesideTheClock).HoldClock().Ok();
     script.Say("tutorial_30_busy")
         .Tap(Thing(kFood), &T::OnResourceButton_Clicked)
         .Tap(Thing(kWood), &T::OnResourceButton_Clicked);
@@ -88,6 +91,7 @@ void FreezeScript(SceneObject& root) {
         .Tap(BoostButton(kFreeze), &T::OnTutorialButton_Clicked);
     script.Say("tutorial_30_frozen")
         .PointAt(Hud("TimerPanel"))
+        .From(kBesideTheClock)
         .PointAt(BoostButton(kFreeze))
         .FreeInput()
         .Ok();

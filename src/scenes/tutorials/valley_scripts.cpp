@@ -10,6 +10,8 @@ namespace {
 using namespace targets;
 
 constexpr auto kSpeed = BoostsManager::BoostType::MovementSpeed;
+/// Beside the clock, since an arrow from below would point at the level's tag that hangs under it.
+constexpr auto kBesideTheClock = TutorialHint::Side::Right;
 
 }  // namespace
 
@@ -31,7 +33,12 @@ void FirstStepsScript(SceneObject& root) {
     script.Say("tutorial_01_pit").Tap(Thing(kPit), &T::OnPitClick);
     script.Say("tutorial_01_quarry").Tap(PileOf(kQuarry), &T::OnStoneQuarryClickNew);
     script.Say("tutorial_01_berries").Tap(Thing(kBerries), tryTheWay).EvenIfRefused();
-    script.Say("tutorial_01_way").PointAt(Thing(kSecondPit)).PointAt(Thing(kThirdPit)).Ok();
+    // The warning about the way stands just above the far pit.
+    script.Say("tutorial_01_way")
+        .PointAt(Thing(kSecondPit))
+        .PointAt(Thing(kThirdPit))
+        .From(TutorialHint::Side::Right)
+        .Ok();
 }
 
 void QueueScript(SceneObject& root) {
@@ -62,7 +69,8 @@ void BuildingScript(SceneObject& root) {
     script.Say("tutorial_03_plot").Tap(Thing(kPlot), &T::OnResourceButton_Clicked);
     script.Say("tutorial_03_house").Tap(Thing(kHouse));
     script.Say("tutorial_03_crew").PointAt(Thing(kHouse)).Ok();
-    if (Player::I().HigthComplexity()) script.Say("tutorial_03_stars").PointAt(Hud("TimerPanel")).Ok();
+    if (Player::I().HigthComplexity())
+        script.Say("tutorial_03_stars").PointAt(Hud("TimerPanel")).From(kBesideTheClock).Ok();
 }
 
 void MarketScript(SceneObject& root) {
