@@ -1,10 +1,13 @@
 #include "data/localization/localization_item.h"
 #include "data/localization/string_table.h"
 #include "data/player.h"
+#include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/view.h"
 #include "engine/input/tap_item.h"
 #include "framework/app_timer.h"
 #include "level_ui/game_gui_manager.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "platform/files.h"
 #include "playtest/level_player.h"
 #include "support/level_test.h"
@@ -45,6 +48,17 @@ protected:
                                    [this](const char* name) { return pointer.PressButton(name, 3); });
     }
 
+    /// What the pictures that show under `root` cover, in the interface's units.
+    static std::vector<Rect> PicturesUnder(const SceneObject& root) {
+        const Transform toInterface = LayerToScreen(Layer::Interface).Inverse();
+        std::vector<Rect> all;
+        for (const Sprite* sprite : root.GetAllInChildren<Sprite>()) {
+            if (sprite->IsLive())
+                all.push_back((toInterface * LocalToScreen(sprite->Object()))(sprite->Bounds()));
+        }
+        return all;
+    }
+
     Pointer pointer{*engine, *platform};
 };
 
@@ -59,15 +73,24 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
                 if (!hint->IsShown()) continue;
                 EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(*hint->target().object)));
             }
+            // A warning that the last hint brought up is often what Orla speaks of.
+            for (const Rect& warning : PicturesUnder(*ActionPanelsManager::I().panelsContainer))
+                EXPECT_FALSE(speech.Overlaps(warning));
         }
         const float scale = AppTimer::I().gameTimeScale();
         EXPECT_TRUE(Press({"PauseButton", "ContinueButton"}));
         EXPECT_EQ(AppTimer::I().gameTimeScale(), scale);
     };
 
-    const LevelResult result = PlayLevel({.onMilestone = atStep});
-    EXPECT_TRUE(result.isWon) << result.waitingFor;
-    EXPECT_EQ(result.missedStep, std::nullopt);
+    // The narrowest screen crowds the speech most; the most common one puts it elsewhere.
+    for (const glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 800}}) {
+        SCOPED_TRACE(screen.x);
+        platform->GetGraphics().SetScreenSize(screen);
+        Load();
+        const LevelResult result = PlayLevel({.onMilestone = atStep});
+        EXPECT_TRUE(result.isWon) << result.waitingFor;
+        EXPECT_EQ(result.missedStep, std::nullopt);
+    }
 }
 
 TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeWon) {

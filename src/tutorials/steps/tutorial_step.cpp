@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "data/audio/audio_manager.h"
+#include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "objects/base_object.h"
 #include "objects/crew/unit.h"
 #include "objects/enemies/raider.h"
@@ -44,6 +46,17 @@ std::vector<Rect> BoundsOfEach(const auto& objects) {
     std::vector<Rect> all;
     for (const BaseObject* object : objects) {
         if (const auto bounds = InterfaceBoundsOf(object->Object())) all.push_back(*bounds);
+    }
+    return all;
+}
+
+/// The warning that a tap has just put up is often what Orla speaks of, as when a job lacks a worker.
+std::vector<Rect> WarningsShown() {
+    std::vector<Rect> all;
+    if (!ActionPanelsManager::Inited() || !ActionPanelsManager::I().panelsContainer) return all;
+    const Transform fromScreen = LayerToScreen(Layer::Interface).Inverse();
+    for (const Sprite* sprite : ActionPanelsManager::I().panelsContainer->GetAllInChildren<Sprite>()) {
+        if (sprite->IsLive()) all.push_back((fromScreen * LocalToScreen(sprite->Object()))(sprite->Bounds()));
     }
     return all;
 }
@@ -88,6 +101,7 @@ Vec2 TutorialStep::BestPlace(std::vector<Rect> targets) const {
     const std::vector<Rect> things = BoundsOfEach(ObjectsManager::I().ObjectsList());
     const std::vector<Rect> crew = BoundsOfEach(FindAll<Unit>());
     const std::vector<Rect> raiders = BoundsOfEach(FindAll<Raider>());
+    const std::vector<Rect> warnings = WarningsShown();
     const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
     targets.push_back({screen.max - kBannerRoom, screen.max});
 
@@ -97,10 +111,11 @@ Vec2 TutorialStep::BestPlace(std::vector<Rect> targets) const {
         for (int column = 0; column <= static_cast<int>(kPlacesTried.x); ++column) {
             const Vec2 place = range.At(Vec2(column, row) / kPlacesTried);
             const Rect cover = SpeechAt(place);
-            const float cost = glm::distance(place, focus) +
-                               kCostOfHidingATarget * AreaHidden(cover, targets) +
-                               kCostOfHidingSomeone * (AreaHidden(cover, crew) + AreaHidden(cover, raiders)) +
-                               kCostOfHidingAThing * AreaHidden(cover, things);
+            const float cost =
+                glm::distance(place, focus) +
+                kCostOfHidingATarget * (AreaHidden(cover, targets) + AreaHidden(cover, warnings)) +
+                kCostOfHidingSomeone * (AreaHidden(cover, crew) + AreaHidden(cover, raiders)) +
+                kCostOfHidingAThing * AreaHidden(cover, things);
             if (cost >= leastCost) continue;
             leastCost = cost;
             best = place;
