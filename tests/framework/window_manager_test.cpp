@@ -105,6 +105,15 @@ TEST_F(WindowTest, AWindowComesBackWholeAndAtItsNewDepth) {
     EXPECT_EQ(b.Position(), Vec3(50, 60, 890));
 }
 
+TEST_F(WindowTest, AnOpenWindowLeavesItsPicturesAsTheGameSetsThem) {
+    manager.ShowWnd(a);
+    RunSeconds(1);
+    Sprite& picture = *a.Object().Get<Sprite>();
+    picture.SetAlpha(0.5f);
+    RunFrames(2);
+    EXPECT_EQ(picture.color.a, 0.5f);
+}
+
 TEST_F(WindowTest, HideAllLeavesNothingBehindInAnyMode) {
     for (int mode = 0; mode < 6; ++mode) {
         manager.isShowThenHide = mode % 3 == 1;

@@ -13,6 +13,9 @@ void OpacityAdapter::UpdateOpacity() {
     for (Graphic* graphic : graphics) {
         if (graphic) graphic->SetAlpha(opacity.a);
     }
+
+    // Or it would go on stamping this alpha over whatever a window later does with its own pictures.
+    prevOpacity = opacity;
 }
 
 void OpacityAdapter::CollectGraphics() {
