@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "framework/windows/single_window_manager.h"
 #include "level_ui/windows/start_message.h"
 
@@ -14,7 +15,10 @@ public:
         this->Invoke(Bind(this, &RaiderRules::DeferredDisableBlocking), kDelay);
     }
 
-    void DeferredDisableBlocking() { this->DeactivateUIBlocker(); }
+    void DeferredDisableBlocking() {
+        this->DeactivateUIBlocker();
+        LogDebug("The player may play while the first step waits for the raider");
+    }
 
 protected:
     void Awake() override {
