@@ -4,7 +4,9 @@
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
 #include "engine/drawing/view.h"
+#include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
+#include "engine/scene/scene.h"
 #include "framework/app_timer.h"
 #include "level_ui/game_gui_manager.h"
 #include "level_ui/popups/action_panels_manager.h"
@@ -72,6 +74,13 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
                 EXPECT_TRUE(hint->IsShown() || hint->button) << "An arrow has nothing to point at";
                 if (!hint->IsShown()) continue;
                 EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(*hint->target().object)));
+            }
+            for (const char* strip :
+                 {"ResourcesPanel", "TimerPanel", "ButtonsPanel", "TasksPanel", "BoostsPanel"}) {
+                for (const Collider* part : FindObject(strip)->GetAllInChildren<Collider>()) {
+                    if (part->IsLive())
+                        EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(part->Object()))) << strip;
+                }
             }
             // A warning that the last hint brought up is often what Orla speaks of.
             for (const Rect& warning : PicturesUnder(*ActionPanelsManager::I().panelsContainer))

@@ -1,13 +1,16 @@
 #include "tutorials/steps/tutorial_step.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "data/audio/audio_manager.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
+#include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene.h"
+#include "level_ui/hud/timer_panel.h"
 #include "level_ui/popups/action_panels_manager.h"
 #include "objects/base_object.h"
 #include "objects/crew/unit.h"
@@ -61,6 +64,18 @@ std::vector<Rect> WarningsShown() {
     return all;
 }
 
+/// The margins keep the speech off the HUD's strips, but the level's tag hangs lower, below the clock.
+std::vector<Rect> ClockParts() {
+    std::vector<Rect> all;
+    const TimerPanel* clock = Find<TimerPanel>();
+    for (const Collider* part :
+         clock ? clock->Object().GetAllInChildren<Collider>() : std::vector<Collider*>{}) {
+        if (const auto bounds = part->IsLive() ? InterfaceBoundsOf(part->Object()) : std::nullopt)
+            all.push_back(*bounds);
+    }
+    return all;
+}
+
 }  // namespace
 
 TutorialStep* TutorialStep::Of(const TutorialImplementation& tutorial) {
@@ -88,8 +103,8 @@ void TutorialStep::Update() {
         speech->SetActive(true);
         AudioManager::I().PlaySound(AudioClipId::sound_tutorial_appear);
     } else if (const Rect covered = SpeechAt(speech->localPosition);
-               AreaHidden(covered, targets) == 0 && InterfaceBounds().Contains(covered.min) &&
-               InterfaceBounds().Contains(covered.max)) {
+               AreaHidden(covered, targets) == 0 && AreaHidden(covered, ClockParts()) == 0 &&
+               InterfaceBounds().Contains(covered.min) && InterfaceBounds().Contains(covered.max)) {
         return;
     }
     speech->localPosition = {BestPlace(targets), speech->localPosition.z};
@@ -104,6 +119,7 @@ Vec2 TutorialStep::BestPlace(std::vector<Rect> targets) const {
     const std::vector<Rect> warnings = WarningsShown();
     const Vec2 focus = targets.empty() ? screen.Center() : targets.front().Center();
     targets.push_back({screen.max - kBannerRoom, screen.max});
+    std::ranges::copy(ClockParts(), std::back_inserter(targets));
 
     Vec2 best{0, 0};
     float leastCost = std::numeric_limits<float>::max();
