@@ -18,6 +18,8 @@
 #include "frontend/frontend_test.h"
 #include "frontend/loader/loader.h"
 #include "frontend/screen.h"
+#include "level_ui/trophies/achievement_description.h"
+#include "level_ui/trophies/achievement_element.h"
 #include "platform/platform.h"
 
 namespace hearthward {
@@ -189,6 +191,22 @@ TEST_F(MenuTest, TheGalleryStopsAtBothEnds) {
     for (int press = 0; press < 8; ++press) Press("RightButton");
     Press("LeftButton");
     EXPECT_THAT(picture(), testing::HasSubstr("gallery_5"));
+}
+
+TEST_F(MenuTest, ATrophysDescriptionKeepsOffTheSidesOfTheNarrowestScreen) {
+    platform->GetGraphics().SetScreenSize({1024, 768});
+    Press("TrophiesButton");
+    const float side = InterfaceBounds().max.x - AchievementDescription::kMarginFromEdge;
+    for (const AchievementElement* trophy : FindAll<AchievementElement>()) {
+        const Vec2 place = ScreenPosition(trophy->Object());
+        platform->Inject(PointerEvent{PointerEvent::Kind::Pressed, place});
+        RunFrames();
+        const Sprite& panel = *AchievementDescription::I().panel->GetInChildren<Sprite>();
+        const Rect area = panel.Object().WorldTransform()(panel.Bounds());
+        EXPECT_LE(std::max(-area.min.x, area.max.x), side + 0.5f) << ToNumber(trophy->type);
+        platform->Inject(PointerEvent{PointerEvent::Kind::Released, place});
+        RunFrames();
+    }
 }
 
 TEST_F(MenuTest, TheMusicRoomPlaysOneTuneAtATime) {

@@ -12,6 +12,9 @@ class AchievementDescription final : public zvLocalSingletonBehaviour<Achievemen
 public:
     static constexpr float ACHIEVEMENT_DESCRIPTION_Y_OFFSET = -200;
 
+    /// The least room, in the interface's units, between the pop-up and a side of the screen.
+    static constexpr float kMarginFromEdge = 40;
+
     /// A direction of 1 puts it below the icon, -1 above.
     void Show(const AchievementElement& target, float offsetDirection);
     void Hide() { panel->SetActive(false); }
