@@ -118,7 +118,7 @@ SceneObject& AddResultStar(SceneObject& window, Vec2 position, float scale, floa
 void AddTrophyShelf(FinishPanel& panel, float y) {
     constexpr float kSpacing = 230;
     panel.trophiesShelf = panel.Object().AddChild("Trophies", {0, y, 0});
-    AddPanel(*panel.trophiesShelf, "panel_wood", {}, {3 * kSpacing + 90, 160});
+    AddPanel(*panel.trophiesShelf, "panel_wood", {}, {3 * kSpacing + 90, 196});
     panel.trophiesGroup = panel.trophiesShelf->AddChild("Row");
     for (const float x : {-kSpacing, 0.0f, kSpacing}) {
         AchievementElement& trophy = AddTrophyIcon(*panel.trophiesGroup, {x, 6}, 0.8f);
