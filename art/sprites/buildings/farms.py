@@ -268,19 +268,30 @@ def well_bucket():
     return canvas
 
 
-def _skep(color, wrecked):
+def _skep(color):
     """A hive of coiled straw."""
     canvas = Canvas()
-    straw = blend(STRAW, WEATHERED, 0.6 * wrecked)
     for i, half in enumerate((36, 39, 36, 28, 15)):
         y = -10 - 15 * i
         coil = tube([(-half + 9, y - 2), (0, y + 3), (half - 9, y - 2)], [20, 22, 20])
-        canvas.part(coil, color if i in (1, 3) else straw, cast=2, shade=0.7)
+        canvas.part(coil, color if i in (1, 3) else STRAW, cast=2, shade=0.7)
     canvas.part(arch(0, 1, 10, 20), DARKNESS, light=0)
-    if wrecked:
-        canvas.part(
-            [(-20, -46), (-4, -40), (6, -56), (12, -40), (26, -34), (8, -28), (-8, -24)], DARKNESS, 1, light=0
-        )
+    return canvas
+
+
+def _toppled_skep(color):
+    """A hive knocked off its stand: it lies on its side, its open end toward us and honey running out."""
+    canvas = Canvas()
+    straw = blend(STRAW, WEATHERED, 0.6)
+    middle = -34
+    for i, half in reversed(list(enumerate((36, 39, 36, 28, 15)))):
+        x = 22 - 15 * i
+        coil = tube([(x + 2, middle - half + 9), (x - 3, middle), (x + 2, middle + half - 9)], [20, 22, 20])
+        split = crack(x - 4, middle - half + 4, 26) if i == 2 else ""
+        canvas.part(coil, color if i in (1, 3) else straw, cast=2, detail=split, shade=0.7)
+    canvas.part(ellipse(34, middle, 11, 30), tone(straw, -0.3), line=1, shade=0.3)
+    canvas.part(ellipse(36, middle + 2, 7, 24), DARKNESS, line=0.6, light=0)
+    canvas.part(tube([(38, middle + 16), (44, -8), (52, 2)], [7, 8, 10]), "#ffb81e", line=1)
     return canvas
 
 
@@ -289,16 +300,20 @@ def beehive(number, wrecked=False, winter=False):
     color = HIVE_COLORS[number - 1]
     wood = WEATHERED if wrecked else WOOD
     if wrecked:
-        pole(site, (-34, 6), (-44, -62), 11, wood)
-        plank(site, (-58, -58), (10, -6), 12, wood)
-        site.part(ellipse(8, 16, 38, 10, jitter=0.15, rng=site.rng), "#f5a81e", line=1)
-        site.place(_skep(color, True), -6, -16, 0.95, 1.15)
-        pole(site, (-58, 22), (-16, 28), 10, wood)
+        # The stand is down, one leg still upright, and the hive has rolled off it.
+        pole(site, (-44, -2), (-50, -58), 11, wood)
+        site.part(ellipse(-58, -2, 30, 12), tone(WEATHERED, 0.3), cast=3)
+        pole(site, (-68, 14), (-22, 20), 10, wood)
+        site.part(ellipse(30, 22, 40, 11, jitter=0.15, rng=site.rng), "#f5a81e", line=1)
+        site.place(_toppled_skep(color), -4, 8)
+        pole(site, (-30, 36), (12, 28), 10, wood)
+        for x, y, turn in ((-50, 34, 0.3), (44, -6, -0.4), (60, 30, 0.8)):
+            site.mark(stroke(moved([(-8, 0), (8, 0)], x, y, turn=turn), tone(STRAW, -0.2), 2.4))
         return site
     for x, y in ((0, -6), (-30, 12), (30, 12)):
         pole(site, (x, y), (x * 0.7, -36), 11)
     site.part(ellipse(0, -38, 48, 16), tone(WOOD, 0.3), cast=4)
-    site.place(_skep(color, False), 0, -36)
+    site.place(_skep(color), 0, -36)
     site.part(tube([(20, -30), (21, -22), (21, -14)], [6, 5, 9]), "#ffb81e", line=1)
     site.verge((-42, 16), (42, 18))
     if not winter:

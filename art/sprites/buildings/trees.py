@@ -13,7 +13,8 @@ from sprites.buildings.props import WEATHERED, flower, fruit, rubble, spiral
 from sprites.buildings.site import Site
 
 _SOIL = "#7d4a2e"
-_ORCHARD = [("#6cc038", RED), ("#2fa060", ORANGE), ("#ff9cc0", "#c81e50")]  # Leaves and fruit.
+# Leaves and fruit of the four trees that a bed or a dead tree can become: plum, apple, orange and cherry.
+_ORCHARD = [("#4e9e32", "#8a4ad0"), ("#6cc038", RED), ("#2fa060", ORANGE), ("#ff9cc0", "#c81e50")]
 _CLUMPS = [
     (-42, -92, 36),
     (42, -92, 36),
@@ -100,7 +101,7 @@ def _trunk(site, color, girth=1, size=1, detail=""):
 
 def fruit_tree(number, winter=False):
     site = Site(100 + number, 68, winter)
-    leaves, ripe = _ORCHARD[number - 1]
+    leaves, ripe = _ORCHARD[number]
     _trunk(site, WOOD, size=0.9)
     for x, y, radius in _CLUMPS:
         _clump(site, x, y, radius, tone(leaves, (-y - 118) / 130 - x / 300))
@@ -188,10 +189,8 @@ def _fairy_lights(phase):
 
 
 def register(atlas):
-    for number in (1, 2, 3):
+    for number in range(len(_ORCHARD)):
         atlas.add_seasons(f"garden_tress_{number}", partial(fruit_tree, number))
-    atlas.alias("garden_tress_0", "garden_tress_1")
-    atlas.snowy.alias("garden_tress_0_snow", "garden_tress_1_snow")
     atlas.add_seasons("dead_tree", dead_tree)
     atlas.add("dead_tree_flowers", flowers)
     atlas.add_seasons("garden_bed", bed, tappable=False)

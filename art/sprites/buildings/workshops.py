@@ -6,7 +6,7 @@ from math import cos, pi, sin
 from kit.canvas import Canvas
 from kit.color import BONE, CUT_WOOD, DARK_WOOD, GOLD, ORANGE, RED, STRAW, TEAL, WOOD, tone
 from kit.materials import log, pole, round_wall
-from kit.shapes import corner, ellipse, moved, patch, stroke
+from kit.shapes import box, corner, ellipse, moved, patch, stroke
 from sprites.buildings.frames import (
     DARKNESS,
     arch,
@@ -44,6 +44,7 @@ _MILLS = [(50, 104, 70), (55, 124, 80), (60, 142, 88)]  # Radius and height of t
 _SAWS = [(30, -14, 33), (34, -16, 39), (38, -18, 45)]  # Centre and radius of the blade.
 _CRANE_TIPS = [(68, -132), (74, -160), (80, -186)]
 _MINE_WHEELS = [(34, -116, 21), (36, -142, 26), (38, -164, 30)]
+_MINE_HOODS = ["#5aa0b8", "#9a55dc"]  # Shingles over the mouth at the second and third level.
 
 
 def mill(level, winter=False):
@@ -271,12 +272,51 @@ def mine(level, winter=False):
             pole(site, (side * 35 - 4, 24), (side * 30 - 4, 24 - high), 13)
         pole(site, (side * 11 - 4, 16), (side * 18 - 4, 48), 4, "#c9b8a8", 1)
     plank(site, (-52, 24 - high), (44, 21 - high), 16, GOLD if level == 3 else tone(WOOD, 0.2))
-    crystal(site, -4, 34 - high, 20 + 4 * level)
+    if level == 1:
+        crystal(site, -4, 34 - high, 24)
+    else:
+        # A roofed mouth with lamps is what tells a worked mine from a hole in the hill.
+        peak = _hood(site, -4, 16 - high, 50, 40, _MINE_HOODS[level - 2])
+        crystal(site, peak[0], peak[1] + 8, 16 + 4 * level)
+        for side in (-1, 1):
+            _lantern(site, side * 40 - 4, 26 - high)
     _cart(site, 58, 46)
     if level > 1:
         crystals(site, -70, 42, 22 + 6 * level)
     site.verge((-96, 30))
     return site
+
+
+def _lantern(site, x, y):
+    """A lamp hung from the lintel, lit."""
+    rope(site, [(x, y), (x, y + 9)], 2)
+    site.part(box(x - 5, y + 7, 10, 4), DARK_WOOD, line=0.8)
+    site.part(ellipse(x, y + 18, 6, 8), "#ffd75a", line=1, shade=0.3)
+    site.glow(x, y + 18, 20, "#ffd75a", 0.6)
+
+
+def _hood(site, x, y, half, rise, color):
+    """A boarded gable over the mouth of the mine, under two shingled slopes. Returns its peak."""
+    peak = (x, y - rise)
+    boards = "".join(stroke([(u, y), (u, y - rise)], WOOD, 1.5) for u in range(x - half + 8, x + half, 12))
+    site.part([(x - half + 6, y), peak, (x + half - 6, y)], "#e9b873", 2, cast=4, detail=boards)
+    for side in (-1, 1):
+        eave = (x + side * (half + 10), y + 12)
+        slope = [(peak[0], peak[1] - 12), (eave[0], eave[1] - 12), eave, (peak[0], peak[1] + 6)]
+        ridges = "".join(
+            stroke(
+                [
+                    (peak[0] + (eave[0] - peak[0]) * t, peak[1] + (eave[1] - peak[1]) * t - 14),
+                    (peak[0] + (eave[0] - peak[0]) * t, peak[1] + (eave[1] - peak[1]) * t + 8),
+                ],
+                tone(color, -0.45),
+                1.6,
+                0.7,
+            )
+            for t in (0.25, 0.5, 0.75)
+        )
+        site.part(slope, color if side < 0 else tone(color, -0.15), 4, cast=5, detail=ridges, shade=0.5)
+    return peak
 
 
 def _cart(site, x, y):
