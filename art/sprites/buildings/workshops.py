@@ -297,26 +297,24 @@ def _lantern(site, x, y):
 
 def _hood(site, x, y, half, rise, color):
     """A boarded gable over the mouth of the mine, under two shingled slopes. Returns its peak."""
-    peak = (x, y - rise)
-    boards = "".join(stroke([(u, y), (u, y - rise)], WOOD, 1.5) for u in range(x - half + 8, x + half, 12))
-    site.part([(x - half + 6, y), peak, (x + half - 6, y)], "#e9b873", 2, cast=4, detail=boards)
+    px, py = x, y - rise
+    boards = "".join(stroke([(u, y), (u, py)], WOOD, 1.5) for u in range(x - half + 8, x + half, 12))
+    site.part([(x - half + 6, y), (px, py), (x + half - 6, y)], "#e9b873", 2, cast=4, detail=boards)
     for side in (-1, 1):
-        eave = (x + side * (half + 10), y + 12)
-        slope = [(peak[0], peak[1] - 12), (eave[0], eave[1] - 12), eave, (peak[0], peak[1] + 6)]
-        ridges = "".join(
-            stroke(
-                [
-                    (peak[0] + (eave[0] - peak[0]) * t, peak[1] + (eave[1] - peak[1]) * t - 14),
-                    (peak[0] + (eave[0] - peak[0]) * t, peak[1] + (eave[1] - peak[1]) * t + 8),
-                ],
-                tone(color, -0.45),
-                1.6,
-                0.7,
-            )
-            for t in (0.25, 0.5, 0.75)
+        ex, ey = x + side * (half + 10), y + 12
+
+        def along(t, drop):
+            return (px + (ex - px) * t, py + (ey - py) * t + drop)
+
+        seams = "".join(
+            stroke([along(t, -14), along(t, 8)], tone(color, -0.45), 1.6, 0.7) for t in (0.25, 0.5, 0.75)
         )
-        site.part(slope, color if side < 0 else tone(color, -0.15), 4, cast=5, detail=ridges, shade=0.5)
-    return peak
+        slope = [along(0, -12), along(1, -12), along(1, 0), along(0, 6)]
+        site.part(slope, color if side < 0 else tone(color, -0.15), 4, cast=5, detail=seams, shade=0.5)
+        site.snow(
+            [along(0, -17), along(0.92, -16), along(0.8, -8), along(0.5, -9), along(0.2, -6), along(0, -5)]
+        )
+    return px, py
 
 
 def _cart(site, x, y):
