@@ -1,8 +1,11 @@
 #include <set>
 
 #include "objects/village_test.h"
+#include "platform/files.h"
 #include "playtest/level_player.h"
 #include "playtest/monkey.h"
+#include "playtest/scratch_folder.h"
+#include "playtest/tour.h"
 #include "scenes/game.h"
 
 namespace hearthward {
@@ -133,6 +136,15 @@ TEST_F(FrontEnd, SurvivesTheMonkeyInEveryScene) {
     StartGame({});
     Pointer pointer(*engine, *platform);
     EXPECT_EQ(RunMonkeyInEveryScene(pointer, 320, 1), std::nullopt);
+}
+
+TEST_F(FrontEnd, TheTourReachesEveryWindowThroughItsButtons) {
+    platform->GetGraphics().SetScreenSize({320, 200});
+    StartGame({});
+    Pointer pointer(*engine, *platform);
+    const ScratchFolder pictures;
+    ASSERT_TRUE(MakeFolder(pictures.Path()));
+    EXPECT_THAT(TakeTour(pointer, pictures.Path()), testing::IsEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "playtest/campaign.h"
 #include "playtest/monkey.h"
 #include "playtest/scratch_folder.h"
+#include "playtest/tour.h"
 #include "scenes/game.h"
 
 namespace hearthward {
@@ -31,6 +32,7 @@ struct Options {
     bool campaign = false;
     bool tutorials = false;
     bool printPresses = false;
+    bool tour = false;
     int lastLevel = Player::MAX_LEVEL;
     int leastStars = 0;
     float monkeySeconds = 0;
@@ -38,13 +40,15 @@ struct Options {
     std::array<int, 2> screen{1280, 800};
     std::string dataFolder = ProgramFolder() + "/assets";
     std::string shotsFolder;
+    Language language = Language::English;
     PlayStyle style;
 };
 
 /// One game with no window, and an empty save.
 struct Game {
     explicit Game(const Options& options)
-        : platform({.dataFolder = options.dataFolder,
+        : platform({.language = options.language,
+                    .dataFolder = options.dataFolder,
                     .persistentFolder = saves.Path(),
                     .seed = options.style.seed},
                    {options.screen[0], options.screen[1]}) {}
@@ -135,6 +139,11 @@ bool PlayFromTheStart(const Options& options) {
                               static_cast<float>(options.screen[1]) - place.y));
         };
     }
+    if (options.tour) {
+        const std::vector<std::string> missed = TakeTour(game.pointer, options.shotsFolder);
+        for (const std::string& stop : missed) Print("the tour missed " + stop);
+        return missed.empty();
+    }
     if (!options.campaign)
         return ReportMonkey("the front end",
                             RunMonkeyInEveryScene(game.pointer, options.monkeySeconds, options.style.seed));
@@ -167,6 +176,8 @@ int main(int argc, char** argv) {
     command.add_option(
         "--monkey", options.monkeySeconds,
         "Press at random for this many seconds: in the levels named, or from the first scene on");
+    command.add_flag("--tour", options.tour,
+                     "Visit every scene and window from an empty save, and put a picture of each in --shots");
     command.add_option("--until", options.lastLevel, "End the campaign after this level");
     command.add_flag("--presses", options.printPresses,
                      "Print the scene, time and place of the campaign's presses");
@@ -180,7 +191,13 @@ int main(int argc, char** argv) {
     command.add_option("--data-dir", options.dataFolder, "The game's data folder")
         ->check(CLI::ExistingDirectory);
     command.add_option("--shots", options.shotsFolder,
-                       "Put pictures of each level's start, middle and end here");
+                       "Put pictures here: of each level's start, middle and end, or of the tour's stops");
+    command.add_option("--language", options.language, "The language that the game speaks")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Language>{{"en", Language::English},
+                                                                            {"fr", Language::French},
+                                                                            {"de", Language::German},
+                                                                            {"ru", Language::Russian}}))
+        ->option_text("en|fr|de|ru");
     command.add_option("--screen", options.screen, "The width and height of the screen");
     command.add_option("-j,--jobs", options.jobs, "How many levels to play at once")
         ->check(CLI::PositiveNumber);
@@ -192,7 +209,11 @@ int main(int argc, char** argv) {
         options.levels.resize(Player::MAX_LEVEL);
         std::iota(options.levels.begin(), options.levels.end(), 1);
     }
-    if (options.levels.empty() && !options.campaign && options.monkeySeconds <= 0) {
+    if (options.tour && (options.shotsFolder.empty() || !MakeFolder(options.shotsFolder))) {
+        fmt::print(stderr, "--tour needs a --shots folder that can be made\n");
+        return EXIT_FAILURE;
+    }
+    if (options.levels.empty() && !options.campaign && !options.tour && options.monkeySeconds <= 0) {
         fmt::print(stderr, "{}", command.help());
         return EXIT_FAILURE;
     }
