@@ -346,6 +346,19 @@ def _circling_bees(color, count, centre, reach, size, phase):
     return canvas
 
 
+def _specks(rng, x, y, count, reach):
+    """Far bees inside the cloud, as detail: it is their number that makes it a swarm."""
+    specks = ""
+    for i in range(count):
+        angle = 2 * pi * (i + rng.uniform(-0.3, 0.3)) / count
+        u, v = x + reach * cos(angle), y + reach * 0.75 * sin(angle)
+        specks += patch(ellipse(u - 1, v - 4.5, 3.4, 2.4), WHITE, 0.95)
+        specks += patch(ellipse(u, v, 5.5, 3.8), DARKNESS, 1) + stroke(
+            [(u, v - 3.4), (u, v + 3.4)], GOLD, 2.2
+        )
+    return specks
+
+
 def swarm(number):
     """The angry heart of a swarm; its clip adds the bees that circle it."""
     site = Site(95, 58)
@@ -356,8 +369,17 @@ def swarm(number):
     )
     cloud = tone(color, -0.25)
     for i, (x, y) in enumerate(ellipse(0, -64, 44, 33, 8)):
-        site.part(ellipse(x, y, 19 + 5 * (i % 2)), cloud, line=0.6, shade=0.5)
-    site.part(ellipse(0, -64, 50, 41), cloud, line=0, detail=whirl, shade=0, light=0)
+        site.part(
+            ellipse(x, y, 19 + 5 * (i % 2)), cloud, line=0.6, shade=0.5, detail=_specks(site.rng, x, y, 2, 8)
+        )
+    site.part(
+        ellipse(0, -64, 50, 41),
+        cloud,
+        line=0,
+        detail=whirl + _specks(site.rng, 0, -64, 10, 38),
+        shade=0,
+        light=0,
+    )
     for x, y, size in ((-30, -84, 1.1), (32, -80, 1.1), (0, -42, 1.55)):
         bee(site, x, y, size, GOLD, x < -10, True, angry=True)
     return site
