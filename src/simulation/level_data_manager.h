@@ -28,7 +28,6 @@ public:
     // These prepare for a new load of the level scene, which is the caller's to start.
     void RestartLevel();
     void NextLevel();
-    void PrevLevel();
 
 private:
     void Start() override;

@@ -50,10 +50,6 @@ BaseObject* PathPoint::Blocker() const {
     return FindObject(Blocks);
 }
 
-bool PathPoint::IsObjectPoint() const {
-    return FindObject([](const BaseObject&) { return true; }) != nullptr;
-}
-
 bool PathPoint::IsDeactivatedPortalPoint() const {
     return FindObject(IsPortal<false>) != nullptr;
 }
@@ -64,10 +60,6 @@ bool PathPoint::IsActivatedPortalPoint() const {
 
 bool PathPoint::IsRepairedCablewayPoint() const {
     return FindObject(IsStation<true>) != nullptr;
-}
-
-bool PathPoint::IsBrokenCablewayPoint() const {
-    return FindObject(IsStation<false>) != nullptr;
 }
 
 }  // namespace hearthward

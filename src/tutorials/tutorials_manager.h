@@ -22,9 +22,6 @@ public:
     Zq2TutorialImplementation* Implementation() const { return implementation; }
     void LaunchImplementation();
 
-    bool NeedToLaunchTutorial() const { return needToLaunchTutorial; }
-    void SetNeedToLaunchTutorial(bool value) { needToLaunchTutorial = value; }
-
     float tutorialZ = 100;
     std::vector<ImplementationTemplateDescription> implementationsTemplatesDescriptions;
 
@@ -40,7 +37,6 @@ private:
     void TasksCompleted_handler();
 
     Ref<Zq2TutorialImplementation> implementation;
-    bool needToLaunchTutorial = false;
 };
 
 }  // namespace hearthward

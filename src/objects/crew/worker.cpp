@@ -103,8 +103,4 @@ void Worker::Spawn_AxeEffect() {
     Strike(EffectType::kEffect_WoodDestruction, AudioClipId::sound_worker_cut);
 }
 
-void Worker::Spawn_TakeEffect() {
-    AudioManager::I().PlaySound(AudioClipId::sound_farming_resources);
-}
-
 }  // namespace hearthward

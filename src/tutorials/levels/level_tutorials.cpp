@@ -20,11 +20,6 @@ void Zq2TutorialImplementation01::OnQuarryClick(TapItem& item) {
     HideCurrent();
 }
 
-void Zq2TutorialImplementation01::OnMineHumorist_Clicked(TapItem& item) {
-    OnTutorialButton_Clicked(item);
-    HideCurrent();
-}
-
 void Zq2TutorialImplementation01::AfterQuarryProductCreated() {
     StopWaiting();
     Next();
