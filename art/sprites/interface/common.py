@@ -4,12 +4,17 @@ from functools import partial
 
 from kit.color import GOLD
 from pipeline.atlas import Atlas
+from sprites.effects import particles
 from sprites.interface import buttons, icons, panels
 from sprites.interface.glyphs import GLYPHS, glyph
 from sprites.interface.paint import ICON_RING, sprig
 from sprites.obstacles import piles
 
 _BAR_GREEN = "#74d02c"
+
+# Drawn here and on the HUD's page, where a boost's timer sits between the glows of two boosts.
+BAR_TRACK = (partial(panels.groove, 120, 56, 28), (28, 26))
+BAR_FILL_GOLD = (partial(panels.fill, 96, 44, GOLD), (22, 20))
 
 # Each with the rim that keeps its size: (left and right, top and bottom).
 _STRETCHED = {
@@ -25,9 +30,9 @@ _STRETCHED = {
     "panel_speech": (partial(panels.bubble, 200, 160, 48), (50, 50)),
     "picture_frame": (panels.picture_frame, (44, 44)),
     "input_field": (panels.input_field, (32, 34)),
-    "bar_track": (partial(panels.groove, 120, 56, 28), (28, 26)),
+    "bar_track": BAR_TRACK,
     "bar_fill": (partial(panels.fill, 96, 44, _BAR_GREEN), (22, 20)),
-    "bar_fill_gold": (partial(panels.fill, 96, 44, GOLD), (22, 20)),
+    "bar_fill_gold": BAR_FILL_GOLD,
     "slider_track": (partial(panels.groove, 96, 40, 20), (20, 18)),
     "slider_fill": (partial(panels.fill, 80, 32, _BAR_GREEN), (16, 14)),
     "scroll_track": (partial(panels.groove, 36, 96, 18, ("#a87a48", "#b98b55")), (16, 22)),
@@ -43,6 +48,8 @@ _FINISHED = {
     "music_pause": partial(buttons.music_button, "pause", buttons.COLORS["orange"]),
     "task_open": partial(icons.task_box, False),
     "task_solved": partial(icons.task_box, True),
+    # The halo of a floating amount, also among the effects: here it shares a page with the amount's icon.
+    "amount_glow": particles.glow,
 }
 
 _RINGED = {

@@ -8,6 +8,7 @@ from kit.render import render
 from kit.shapes import box, corner, ellipse, patch, stroke
 from pipeline.atlas import Atlas
 from sprites.interface import icons
+from sprites.interface.common import BAR_FILL_GOLD, BAR_TRACK
 from sprites.interface.paint import blurred, dome, framed, polar, stone_rim, twinkle
 from sprites.interface.panels import divider
 from sprites.interface.treatments import dulled
@@ -100,6 +101,8 @@ def _atlas():
         atlas.add(f"boost_{kind}_dim", partial(_dim_boost, kind))
     atlas.add("boost_active", partial(glow_ring, 78), ring=None)
     atlas.add("boost_line", divider, ring=None)
+    for name, (draw, rim) in (("boost_bar_track", BAR_TRACK), ("boost_bar_fill", BAR_FILL_GOLD)):
+        atlas.add(name, draw, ring=None, border=rim * 2)
     return atlas
 
 

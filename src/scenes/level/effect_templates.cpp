@@ -268,8 +268,9 @@ void BuildAmount(SceneObject& object, Color color, const Curve& height) {
 
     SceneObject& body = object.AddChild("Amount");
 
-    // The halo tells the icon from a pile that lies on the map.
-    AddPanel(body, "fx_glow", {}, {330, 220}).color = kCream;
+    // The halo tells the icon from a pile that lies on the map. It is the interface's copy of the glow, on
+    // the icon's page, since the amounts of a group overlap and each page would be a draw call of its own.
+    AddPanel(body, "amount_glow", {}, {330, 220}).color = kCream;
     TextStyle number = OnWood(72);
     number.color = color;
     number.outline = 4.5f;

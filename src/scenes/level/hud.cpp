@@ -218,7 +218,10 @@ UIBoostItem& AddBoostButton(SceneObject& bar, const std::string& name, const std
     item.sprite_coolDownLine->Object().SetActive(false);
     item.sprite_active = AddSprite(face, picture);
     AddSpin(AddSprite(item.sprite_active->Object(), "boost_active").Object(), 6);
-    item.workTimeProgressBar = AddProgressBar(button, "WorkTime", {0, -68}, {260, 56}, "bar_fill_gold");
+    // The timer's own copy of the bar is on the HUD's page: it lies between this boost's glow and the next
+    // boost, and a bar from another page would part them into separate draw calls.
+    item.workTimeProgressBar =
+        AddProgressBar(button, "WorkTime", {0, -68}, {260, 56}, "boost_bar_fill", "boost_bar_track");
     item.workTimeProgressBar->Object().localScale = {0.5f, 0.5f, 1};
 
     button.Add<Collider>(Circle{kFace / 2});

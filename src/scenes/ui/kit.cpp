@@ -146,10 +146,10 @@ ScrollBar& AddSlider(SceneObject& parent, std::string name, Vec2 position, float
 }
 
 ProgressBar& AddProgressBar(SceneObject& parent, std::string name, Vec2 position, Vec2 size,
-                            const std::string& fill) {
+                            const std::string& fill, const std::string& track) {
     constexpr float kInset = 6;
     SceneObject& object = parent.AddChild(std::move(name), {position, 0});
-    object.Add<Sprite>("bar_track", size);
+    object.Add<Sprite>(track, size);
     return object.Add<ProgressBar>(object.AddChild("Fill").Add<Sprite>(fill, size - 2 * kInset));
 }
 

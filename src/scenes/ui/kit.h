@@ -71,7 +71,7 @@ ScrollBar& AddSlider(SceneObject& parent, std::string name, Vec2 position, float
 
 /// The bar's object holds the track, and its child "Fill" the part that grows.
 ProgressBar& AddProgressBar(SceneObject& parent, std::string name, Vec2 position, Vec2 size,
-                            const std::string& fill = "bar_fill");
+                            const std::string& fill = "bar_fill", const std::string& track = "bar_track");
 
 /// A scrolling column with a bar at its right. Fill its child "Content" downward from y = 0, and set its
 /// `contentHeight`.
