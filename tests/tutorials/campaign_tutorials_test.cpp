@@ -78,8 +78,9 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
             for (const char* strip :
                  {"ResourcesPanel", "TimerPanel", "ButtonsPanel", "TasksPanel", "BoostsPanel"}) {
                 for (const Collider* part : FindObject(strip)->GetAllInChildren<Collider>()) {
-                    if (part->IsLive())
+                    if (part->IsLive()) {
                         EXPECT_FALSE(speech.Overlaps(*InterfaceBoundsOf(part->Object()))) << strip;
+                    }
                 }
             }
             // A warning that the last hint brought up is often what Orla speaks of.
@@ -92,7 +93,7 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
     };
 
     // The narrowest screen crowds the speech most; the most common one puts it elsewhere.
-    for (const glm::ivec2 screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 800}}) {
+    for (const glm::ivec2& screen : {glm::ivec2{1024, 768}, glm::ivec2{1280, 800}}) {
         SCOPED_TRACE(screen.x);
         platform->GetGraphics().SetScreenSize(screen);
         Load();
