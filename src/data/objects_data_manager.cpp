@@ -51,6 +51,10 @@ int ObjectsDataManager::GetProductionTime(ObjectType type) const {
     return RowOf(row).time;
 }
 
+float ObjectsDataManager::GetStunCooldownTime() const {
+    return static_cast<float>(RowOf(Act_Type_Raw::act_stun_delay).time);
+}
+
 ResourcesAmount ObjectsDataManager::GetReward(ObjectType type, ActionType action) const {
     switch (action) {
         case Act_Obj_Build:

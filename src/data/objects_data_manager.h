@@ -45,10 +45,12 @@ public:
     ResourcesAmount GetSpeedUpProductionCost() const {
         return GetRemuve(Act_Type_Raw::act_speedup_production);
     }
+    ResourcesAmount GetWaterlilyPlantCost() const { return GetRemuve(Act_Type_Raw::act_plant_waterlily); }
 
     // In seconds.
     int GetActionTime(ObjectType type, ActionType action) const;
     int GetProductionTime(ObjectType type) const;
+    float GetStunCooldownTime() const;
 
     ResourcesAmount GetReward(ObjectType type, ActionType action) const;
 

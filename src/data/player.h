@@ -44,6 +44,7 @@ public:
     void Save();
 
     ResourcesAmount& ResourcesHave() { return resourcesHave; }
+    void SetResourcesHave(const ResourcesAmount& amount) { resourcesHave = amount; }
 
     /// With a position other than the origin, the amount is shown rising there.
     void AddResources(ResourcesAmount resources, std::optional<Vec3> position = {});

@@ -24,6 +24,10 @@ Routine SceneFade::FadeOut(float speed) {
     return Fade(0, 1, speed);
 }
 
+bool SceneFade::IsCovering() const {
+    return !shadow || shadow->Object().IsActive();
+}
+
 Routine SceneFade::Fade(float alpha, float target, float speed) {
     while (alpha != target) {
         shadow->Object().SetActive(true);

@@ -17,6 +17,9 @@ public:
     /// From clear to black, where it stays.
     Routine FadeOut(float speed);
 
+    /// False only while the curtain is fully open.
+    bool IsCovering() const;
+
 private:
     void Awake() override;
     Routine Fade(float alpha, float target, float speed);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene.h"
@@ -284,6 +285,19 @@ void BaseMapObject::Create_EndWorkEffect() {
 
 void BaseMapObject::ShowBuildingEnd() {
     EffectManager::I().CreateEffect(EffectType::kEffect_BuildingEnd, EffectPosition(), nullptr, true);
+}
+
+void BaseMapObject::SmoothHighlight(float deltaScale, float time) {
+    if (!highlight.IsRunning()) highlight = StartRoutine(Highlight(deltaScale, time));
+}
+
+Routine BaseMapObject::Highlight(float deltaScale, float time) {
+    const Vec3 scale = Object().localScale;
+    for (float elapsed = 0; elapsed < time; elapsed += FrameTime()) {
+        Object().localScale = scale + deltaScale * PingPong(elapsed / time, 0.5f);
+        co_await NextFrame{};
+    }
+    Object().localScale = scale;
 }
 
 }  // namespace hearthward

@@ -34,6 +34,9 @@ public:
     /// Whether an action on the object is open.
     bool IsInTaskQueue() const { return currentAction_passive != ActionType::Act_None; }
 
+    /// Swells by up to half of `deltaScale` and shrinks back, over `time` plain seconds.
+    void SmoothHighlight(float deltaScale, float time);
+
     std::vector<Ref<WorkPoint>> workPoints;
 
     /// Makes `Init` add work points beside the picture, on every road that leads to it.
@@ -70,11 +73,13 @@ private:
     void ShowWorkPanel(Unit& worker);
     void Create_StartWorkEffect();
     void Create_EndWorkEffect();
+    Routine Highlight(float deltaScale, float time);
 
     std::vector<Ref<Unit>> workingCrew;  // Those who have arrived and not finished.
     int arrivedCount = 0;
     Ref<WorkPanel> currWorkPanel;
     Ref<EffectBase> effect;
+    RoutineHandle highlight;
     bool isNeedShowInfo = false;
     bool isInfoShowed = false;
 };

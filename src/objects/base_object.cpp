@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "data/player.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene.h"
 #include "framework/schedule.h"
 #include "objects/animation/atlas_picker.h"
+#include "objects/buildings/house.h"
 #include "objects/crew/unit.h"
 #include "objects/darkness/bonfire_fire.h"
 #include "objects/snow_sprites.h"
@@ -100,6 +102,15 @@ void BaseObject::SetObjectPathPoint(PathPoint* point) {
 
 void BaseObject::LeaveNode() {
     if (objectPathPoint) objectPathPoint->RemoveObject(this);
+}
+
+void BaseObject::GoHumorist() {
+    for (House* house : ObjectsManager::I().HousesList()) {
+        if (!house->IsHumoristHouse() || house->workers.empty()) continue;
+        house->workers.front()->Object().SetActive(true);
+        Player::I().ResourcesHave().humorist = 1;
+        return;
+    }
 }
 
 void BaseObject::DinosaurDissapirance() {

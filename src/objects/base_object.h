@@ -46,6 +46,9 @@ public:
     /// Switches the tap shape on or off, if the object has one.
     void SetColliderEnabled(bool value);
 
+    /// Sends out the level's jester. For animation events.
+    void GoHumorist();
+
     /// Hides the picture. For animation events.
     void DinosaurDissapirance();
 
@@ -109,6 +112,7 @@ public:
     bool IsRepeater() const { return Is(GameConsts::IsRepeater); }
     bool IsResource() const { return Is(GameConsts::IsResource); }
     bool IsSawmill() const { return Is(GameConsts::IsSawmill); }
+    bool IsSignalfire() const { return Is(GameConsts::IsObst_Signalfire); }
     bool IsSleepyhead() const { return Is(GameConsts::IsObst_Sleepyhead); }
     bool IsStatue() const { return Is(GameConsts::IsStatue); }
     bool IsStoneheadge() const { return Is(GameConsts::IsStoneheadge); }

@@ -18,6 +18,8 @@ class BaseObject;
 /// Where an object may be null, null stands for the selected object.
 class GameLogicManager final : public zvLocalSingletonBehaviour<GameLogicManager> {
 public:
+    BaseObject* SelectedObject() const { return selectedObject; }
+
     /// Selecting is tapping: it queues or cancels the object's action, also when it was selected already.
     void SetSelectedObject(BaseObject* obj);
     void SelectObject(BaseObject* obj) { SetSelectedObject(obj); }
@@ -49,6 +51,9 @@ public:
     void AddResources(int food, int gem, int stone, int wood, BaseMapObject* obj);
     void AddResources(int all = 10, BaseMapObject* obj = nullptr) { AddResources(all, all, all, all, obj); }
     void AddRewardForTrouvaille(BaseMapObject* obj);
+
+    /// No object has a sound of its own for being selected.
+    void CallAudioClipAccordingToObject(const BaseObject* /*obj*/) {}
 
     /// A random index, each as likely as its weight.
     static int Choose(std::span<const float> probs);

@@ -92,4 +92,9 @@ void LevelDataManager::NextLevel() {
     RestartLevel();
 }
 
+void LevelDataManager::PrevLevel() {
+    Player::I().SetCurrentLevel(Player::I().CurrentLevel() - 1);
+    RestartLevel();
+}
+
 }  // namespace hearthward

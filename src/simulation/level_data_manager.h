@@ -28,6 +28,7 @@ public:
     // These prepare for a new load of the level scene, which is the caller's to start.
     void RestartLevel();
     void NextLevel();
+    void PrevLevel();
 
 private:
     void Start() override;

@@ -219,6 +219,15 @@ const Template& ObjectsManager::GetTemplate(ObjectType objType) const {
     return template_baseObject;
 }
 
+std::vector<std::string> ObjectsManager::GetUniqTemplateList(const std::vector<LDObject>& objects) const {
+    std::vector<std::string> names;
+    for (const LDObject& record : objects) {
+        const std::string& name = GetTemplate(static_cast<ObjectType>(record.type)).name;
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+    return names;
+}
+
 std::vector<BaseObject*> ObjectsManager::ObjectsList() const {
     return Living(objectsList);
 }
@@ -294,6 +303,10 @@ bool ObjectsManager::PathExists(const BaseObject* objToWork, const ResourcesAmou
 
 void ObjectsManager::OnBGColliderClicked() {
     GameLogicManager::I().ResetSelectedObject();
+}
+
+void ObjectsManager::DeInitHouses() {
+    for (House* house : HousesList()) house->DeInit(false, 0);
 }
 
 void ObjectsManager::DeInitRaprots() {

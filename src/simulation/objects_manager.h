@@ -39,6 +39,7 @@ public:
     void ClearAll();
 
     const Template& GetTemplate(ObjectType objType) const;
+    std::vector<std::string> GetUniqTemplateList(const std::vector<LDObject>& objects) const;
 
     std::vector<BaseObject*> ObjectsList() const;
     std::vector<House*> HousesList() const;
@@ -85,6 +86,7 @@ public:
     void AddEnemy(EnemyUnit* enemy);
     void WashingEnemies();
 
+    void DeInitHouses();
     void DeInitRaprots();
 
     /// Where the objects stand that the level marks for its tasks.

@@ -22,7 +22,10 @@ struct PathInfo {
     PathPoint* operator[](int ind) const { return points[static_cast<std::size_t>(ind)]; }
 
     void Add(PathPoint* point) { points.push_back(point); }
+    void Insert(int ind, PathPoint* point) { points.insert(points.begin() + ind, point); }
+    void RemoveAt(int ind) { points.erase(points.begin() + ind); }
     void Clear() { *this = {}; }
+    void CopyFrom(const PathInfo& path) { *this = path; }
 
     std::vector<PathPoint*> points;
     float length = 0;

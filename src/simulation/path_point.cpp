@@ -50,6 +50,10 @@ BaseObject* PathPoint::Blocker() const {
     return FindObject(Blocks);
 }
 
+bool PathPoint::IsObjectPoint() const {
+    return FindObject([](const BaseObject&) { return true; }) != nullptr;
+}
+
 bool PathPoint::IsDeactivatedPortalPoint() const {
     return FindObject(IsPortal<false>) != nullptr;
 }
@@ -60,6 +64,10 @@ bool PathPoint::IsActivatedPortalPoint() const {
 
 bool PathPoint::IsRepairedCablewayPoint() const {
     return FindObject(IsStation<true>) != nullptr;
+}
+
+bool PathPoint::IsBrokenCablewayPoint() const {
+    return FindObject(IsStation<false>) != nullptr;
 }
 
 }  // namespace hearthward

@@ -36,10 +36,13 @@ public:
     explicit PathPoint(Vec3 position = {}, int id = kOffGraph) : pointID(id), pointPosition(position) {}
 
     int PointID() const { return pointID; }
+    void SetPointID(int id) { pointID = id; }
     Vec3 PointPosition() const { return pointPosition; }
+    void SetPointPosition(Vec3 position) { pointPosition = position; }
 
     const std::vector<PathJoint*>& Joints() const { return joints; }
     void AddJoint(PathJoint* jnt) { joints.push_back(jnt); }
+    void DelJoint(PathJoint* jnt) { std::erase(joints, jnt); }
 
     /// What stands here, in order of arrival. Destroyed objects are left out.
     std::vector<BaseObject*> PointObjects() const;
@@ -51,10 +54,12 @@ public:
     /// The first object here that bars the way, if any.
     BaseObject* Blocker() const;
 
+    bool IsObjectPoint() const;
     bool IsObstaclePoint() const { return Blocker() != nullptr; }
     bool IsDeactivatedPortalPoint() const;
     bool IsActivatedPortalPoint() const;
     bool IsRepairedCablewayPoint() const;
+    bool IsBrokenCablewayPoint() const;
 
 private:
     friend class PathGraph;

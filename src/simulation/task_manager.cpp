@@ -238,6 +238,11 @@ bool TaskManager::Check(const BaseObject* obj) {
            (obj->Is(kStagedBySecondInteger) && obj->additionalInfo_2 > 0);
 }
 
+void TaskManager::Edt_ForceWin() {
+    LogDebug("stope");
+    event_tasksCompleted.Raise();
+}
+
 void ZqTaskManager::AddToList(ObjectType objType, int additionalInfo) {
     PerEngine<MarkedFamilies>().objectsToDestroy.insert(GetType(objType, additionalInfo));
 }

@@ -35,6 +35,8 @@ public:
     /// Whether the object has stages left after the one that is being finished.
     static bool Check(const BaseObject* obj);
 
+    void Edt_ForceWin();
+
     // By slot: the `TaskType` number (0 for no task), the amount needed and the progress. The tasks panel
     // zeroes the amount of a solved task, so that it stays solved.
     std::array<int, maxNumTasks> taskType{};

@@ -26,6 +26,7 @@ public:
     void HideCurrent() { SetCurrentShown(false); }
     /// Hides the step and frees input. A later `Next` goes on with the following one.
     void Finish();
+    void WaitEvent() { Finish(); }
     void DeactivateUIBlocker();
     void ResetBooster(BoostsManager::BoostType type);
     /// From now on, a step holds the expert-mode clock while it shows.

@@ -22,6 +22,9 @@ public:
     Zq2TutorialImplementation* Implementation() const { return implementation; }
     void LaunchImplementation();
 
+    bool NeedToLaunchTutorial() const { return needToLaunchTutorial; }
+    void SetNeedToLaunchTutorial(bool value) { needToLaunchTutorial = value; }
+
     float tutorialZ = 100;
     std::vector<ImplementationTemplateDescription> implementationsTemplatesDescriptions;
 
@@ -37,6 +40,7 @@ private:
     void TasksCompleted_handler();
 
     Ref<Zq2TutorialImplementation> implementation;
+    bool needToLaunchTutorial = false;
 };
 
 }  // namespace hearthward

@@ -15,4 +15,8 @@ void AtlasPicker::PlayAnimation(const std::string& nameOfClip, bool isPlayAutoma
     myAnimator->PlayFrom(nameOfClip, 0);
 }
 
+void AtlasPicker::StopCurrentAnimation() {
+    if (myAnimator) myAnimator->Stop();
+}
+
 }  // namespace hearthward

@@ -13,6 +13,7 @@ class AtlasPicker final : public Component {
 public:
     /// Without a clip of that name, whatever is playing goes on.
     void PlayAnimation(const std::string& nameOfClip, bool isPlayAutomatically);
+    void StopCurrentAnimation();
 
 private:
     Ref<Animator> myAnimator;

@@ -51,6 +51,10 @@ void BuildingAnimation::ActivateRender() const {
     if (render) render->SetEnabled(true);
 }
 
+void BuildingAnimation::Enable() {
+    if (!objectsToEnable.empty()) ToggleObject(objectsToEnable.front(), true);
+}
+
 void BuildingAnimation::CyclePartFinished(BuildingAnimationCyclePart& part) {
     auto next = std::next(std::ranges::find(cycleParts, &part, &Ref<BuildingAnimationCyclePart>::Get));
     if (next == cycleParts.end()) {

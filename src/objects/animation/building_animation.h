@@ -24,6 +24,9 @@ public:
     void DisableRender() const;
     void ActivateRender() const;
 
+    /// Switches on the first of `objectsToEnable` alone.
+    void Enable();
+
     /// A still picture, hidden while the animation plays.
     Ref<Sprite> render;
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kIdleState = "idle";
 constexpr const char* kWorkFlag = "work";
+constexpr float kPlayAndStopTime = 1;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ void BuildingAnimationAnimator::StopImmediately() {
     Stop();
     if (animator) animator->Play(kIdleState);
     event_finished.Raise(*this);
+}
+
+void BuildingAnimationAnimator::PlayAndStop() {
+    Invoke(Bind(this, &BuildingAnimationAnimator::Stop), kPlayAndStopTime);
 }
 
 void BuildingAnimationAnimator::SetActive(bool active) {

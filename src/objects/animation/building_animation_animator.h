@@ -18,6 +18,9 @@ public:
     /// Also cuts to the state "idle", and raises `event_finished`.
     void StopImmediately();
 
+    /// Stops after a second of plain time.
+    void PlayAndStop();
+
     bool IsPlaying() const { return isPlaying; }
 
     Ref<Animator> animator;

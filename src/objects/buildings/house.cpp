@@ -121,6 +121,10 @@ void House::InitNewWorkers(House* fromHouse) {
     UpdateUnitIcons();
 }
 
+void House::AddBrainInHouse() {
+    AddUnit(ResourceType::Res_Wizard);
+}
+
 int House::freeWorkersCount() const {
     const auto busy =
         std::ranges::count_if(workers, [](const Unit* unit) { return unit && !unit->IsFree(); });

@@ -25,6 +25,8 @@ public:
     /// The same for a fireman house, which has only as many units as it has taken in.
     void InitNewWorkers(House* fromHouse);
 
+    void AddBrainInHouse();
+
     /// Sends the first free unit. Null when there is none.
     Unit* SendWorker(BaseObject* objToWork, ActionType action);
 

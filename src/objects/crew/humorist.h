@@ -13,6 +13,8 @@ public:
     /// How long he stays, in seconds of game time.
     float SpeedUpTime() const;
 
+    void SetVisible() { SetVisibleCharacterModel(true); }
+
     // The contacts of his body.
     void OnTriggerEnter(Collider& other);
     void OnTriggerExit(Collider& other);

@@ -103,4 +103,8 @@ void Worker::Spawn_AxeEffect() {
     Strike(EffectType::kEffect_WoodDestruction, AudioClipId::sound_worker_cut);
 }
 
+void Worker::Spawn_TakeEffect() {
+    AudioManager::I().PlaySound(AudioClipId::sound_farming_resources);
+}
+
 }  // namespace hearthward

@@ -19,10 +19,13 @@ public:
     /// The claw lets go, and the job that the worker was on is cancelled.
     void GoHome();
 
+    void ZqRunToHouse() { CancelJob(); }
+
     // The events of the work clips.
     void Spawn_PickEffect();
     void Spawn_HummerEffect();
     void Spawn_AxeEffect();
+    void Spawn_TakeEffect();
     void WaterHitFinished() { needToStopWork = true; }
 
     /// The body that a claw can catch.

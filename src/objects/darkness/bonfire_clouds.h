@@ -20,6 +20,8 @@ public:
     /// Brings the picture up to date at the end of this frame.
     void RedrawClouds();
 
+    void SelfDestruction() { Destroy(Object()); }
+
     Template cloud;
     Vec2 cloudSize{};
 

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/drawing/sprite.h"
 #include "engine/scene/scene.h"
+#include "framework/app_timer.h"
 #include "framework/lookup.h"
 #include "framework/strings.h"
 #include "objects/animation/atlas_picker.h"
@@ -20,6 +21,7 @@ namespace {
 
 using enum ObjectType;
 
+constexpr float kFernOpenTime = 30;
 constexpr float kBeastLeavingTime = 2;
 constexpr Vec3 kBeastPlace{0, -10, 0};
 
@@ -207,6 +209,15 @@ void Obstacle::FernOpened() {
     LeaveNode();
     SetColliderEnabled(false);
     MakeWay();
+}
+
+Routine Obstacle::FernIdle() {
+    for (float elapsed = 0; elapsed < kFernOpenTime; elapsed += AppTimer::I().gameDTime())
+        co_await NextFrame{};
+    fernAnimator->SetBool(kIsOpenedBoolName, false);
+    SetColliderEnabled(true);
+    Object().feetOffset = 0;
+    SetObjectPathPoint(objectPathPoint);
 }
 
 }  // namespace hearthward

@@ -20,6 +20,9 @@ public:
     bool IsOpened() const;
     void FernOpened();
 
+    /// Closes an opened fern again after a while.
+    Routine FernIdle();
+
     /// For a pile, the kind of building that made it.
     ObjectType creator = ObjectType::Obj_None;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "level_ui/effects/effect_manager.h"
 #include "objects/base_moveable_object.h"
+#include "simulation/objects_manager.h"
 
 namespace hearthward {
 
@@ -36,6 +37,16 @@ void Portal::HandleMoveableObjectEnteredOtherPortal(BaseMoveableObject* obj) {
                                             true);
     }
     AudioManager::I().PlaySound(AudioClipId::sound_portal);
+}
+
+void Portal::FindOtherPortal() {
+    for (Portal* portal : ObjectsManager::I().PortalList()) {
+        const bool isTwin =
+            portal->additionalInfo_1 == additionalInfo_1 && portal->additionalInfo_2 == additionalInfo_2;
+        if (otherPortal || portal == this || portal->otherPortal || !isTwin) continue;
+        otherPortal = portal;
+        portal->otherPortal = this;
+    }
 }
 
 }  // namespace hearthward

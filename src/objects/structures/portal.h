@@ -17,6 +17,9 @@ public:
     /// Called on the portal at which the walker comes out.
     void HandleMoveableObjectEnteredOtherPortal(BaseMoveableObject* obj);
 
+    /// Pairs with an unpaired portal of the same level integers.
+    void FindOtherPortal();
+
     bool isActivated = false;
     Ref<Portal> otherPortal;
 

@@ -20,6 +20,11 @@ void Zq2TutorialImplementation01::OnQuarryClick(TapItem& item) {
     HideCurrent();
 }
 
+void Zq2TutorialImplementation01::OnMineHumorist_Clicked(TapItem& item) {
+    OnTutorialButton_Clicked(item);
+    HideCurrent();
+}
+
 void Zq2TutorialImplementation01::AfterQuarryProductCreated() {
     StopWaiting();
     Next();

@@ -16,6 +16,7 @@ public:
     void OnStoneQuarryClickNew(TapItem& item) { SendOnErrand(item, _stoneQuarryNewArrow); }
     /// The step ends with the quarry's next pile.
     void OnQuarryClick(TapItem& item);
+    void OnMineHumorist_Clicked(TapItem& item);
 
     Ref<SceneObject> _stoneQuarryNewArrow;
 

@@ -70,10 +70,16 @@ public:
         this->AwaitWorker(Bind(this, &FirstStepsRules::AfterStoneReturn));
     }
 
+    void ShowLabel2() {
+        Hide(label_01);
+        if (label_02) label_02->SetActive(true);
+    }
+
     Ref<SceneObject> _stoneHelper;
     Ref<SceneObject> _gemHelper;
     Ref<SceneObject> _mineHelper;
     Ref<SceneObject> label_01;
+    Ref<SceneObject> label_02;
     Ref<SceneObject> _mineApdateHelper;
     Ref<SceneObject> pitArrow;
     Ref<SceneObject> _stoneNewArrow;
