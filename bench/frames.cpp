@@ -1,7 +1,10 @@
 // What the real window costs while the playtester plays. It needs a display; SDL_RENDER_DRIVER picks the
-// renderer, and HEARTHWARD_LEVEL the level (the one with the most objects when it is not set).
+// renderer, and HEARTHWARD_LEVEL the level (the one with the most objects when it is not set). With
+// HEARTHWARD_LONG_FRAMES set, each frame of play longer than two is printed with what it uploaded, drew into
+// a picture, read back or began to play.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <numeric>
 #include <ranges>
+#include <string>
 
 #include "data/level_parser.h"
 #include "data/player.h"
@@ -35,6 +39,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kStretch = 60;
 constexpr std::size_t kStretchesPerSample = 20;
 
+constexpr double kLongFrameMilliseconds = 2000.0 / 60;
+
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -50,10 +56,17 @@ struct Frame {
     double ownMilliseconds = 0;  ///< Less the time inside the renderer.
     double drawCalls = 0;
     bool isShown = true;
+
+    /// The first shown after a stretch that was not. The renderer has then sat idle for nineteen seconds, as
+    /// it never does in the game, and with OpenGL such a frame took 30 to 110 ms longer than the next; so
+    /// it is left out of the frame times.
+    bool isAfterIdle = false;
+
+    std::string events;  ///< Noted for HEARTHWARD_LONG_FRAMES.
 };
 
 /// The real window and sound, with the headless platform's clock and input, and a stopwatch on each frame.
-class MeteredPlatform final : public Platform, private Graphics {
+class MeteredPlatform final : public Platform, private Graphics, private Audio {
 public:
     explicit MeteredPlatform(const std::string& saveFolder)
         : real(CreateSdlPlatform({.title = "Hearthward",
@@ -63,7 +76,7 @@ public:
 
     const PlatformInfo& Info() const override { return real->Info(); }
     Graphics& GetGraphics() override { return *this; }
-    Audio& GetAudio() override { return real->GetAudio(); }
+    Audio& GetAudio() override { return *this; }
     void SetTargetFrameRate(int) override {}
     std::vector<InputEvent> PollInput() override { return input.PollInput(); }
     bool IsVisible() const override { return true; }
@@ -74,7 +87,9 @@ public:
 
     double WaitForFrame() override {
         const double seconds = keepsRealTime ? real->WaitForFrame() : input.WaitForFrame();
-        frame = {.isShown = keepsRealTime || frames.size() / kStretch % kStretchesPerSample == 0};
+        const bool wasShown = frames.empty() || frames.back().isShown;
+        frame = {.isShown = showsEveryFrame || frames.size() / kStretch % kStretchesPerSample == 0};
+        frame.isAfterIdle = frame.isShown && !wasShown;
         frameStart = Clock::now();
         return seconds;
     }
@@ -84,6 +99,8 @@ public:
     std::vector<Frame> frames;
     Clock::time_point lastUpload;
     bool keepsRealTime = true;
+    bool showsEveryFrame = true;
+    bool logsLongFrames = false;
 
 private:
     void Timed(const auto& call) {
@@ -93,22 +110,32 @@ private:
         frame.ownMilliseconds -= MillisecondsSince(start);
     }
 
+    void Note(const std::string& event) {
+        if (logsLongFrames) frame.events += " " + event;
+    }
+
     glm::ivec2 ScreenSize() const override { return real->GetGraphics().ScreenSize(); }
     std::unique_ptr<Texture> CreateTexture(const Image& image) override {
         lastUpload = Clock::now();
+        Note(fmt::format("texture {}x{}", image.width, image.height));
         return real->GetGraphics().CreateTexture(image);
     }
     std::unique_ptr<Texture> CreateRenderTarget(glm::ivec2 size) override {
         return real->GetGraphics().CreateRenderTarget(size);
     }
-    Image ReadPixels() override { return real->GetGraphics().ReadPixels(); }
+    Image ReadPixels() override {
+        Note("read-back");
+        return real->GetGraphics().ReadPixels();
+    }
 
     void UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) override {
+        Note(fmt::format("patch {}x{}", patch.width, patch.height));
         real->GetGraphics().UpdateTexture(texture, corner, patch);
     }
 
     void Begin(Texture* target, Rgba clearColor) override {
         isOnScreen = !target;
+        if (target) Note("into-picture");
         Timed([&](Graphics& graphics) { graphics.Begin(target, clearColor); });
     }
 
@@ -122,7 +149,17 @@ private:
         Timed([](Graphics& graphics) { graphics.Present(); });
         frame.milliseconds = MillisecondsSince(frameStart);
         frame.ownMilliseconds += frame.milliseconds;
-        frames.push_back(frame);
+        if (logsLongFrames && frame.milliseconds > kLongFrameMilliseconds) {
+            fmt::print(stderr, "frame {}{}: {:.1f} ms, own {:.1f} ms, {} calls;{}\n", frames.size(),
+                       frame.isAfterIdle ? " (after idling)" : "", frame.milliseconds, frame.ownMilliseconds,
+                       frame.drawCalls, frame.events);
+        }
+        frames.push_back(std::move(frame));
+    }
+
+    std::unique_ptr<Voice> Play(const AudioClip& clip, float volume, bool loop) override {
+        Note(fmt::format("{} {}", loop ? "tune" : "sound", clip.name));
+        return real->GetAudio().Play(clip, volume, loop);
     }
 
     Frame frame;
@@ -130,9 +167,15 @@ private:
     Clock::time_point frameStart;
 };
 
+/// Those whose times count: all but the first after an idle stretch.
+std::vector<Frame> TimedFrames(std::vector<Frame> frames) {
+    std::erase_if(frames, [](const Frame& frame) { return frame.isAfterIdle; });
+    return frames;
+}
+
 std::vector<Frame> Shown(std::vector<Frame> frames) {
     std::erase_if(frames, std::not_fn(&Frame::isShown));
-    return frames;
+    return TimedFrames(std::move(frames));
 }
 
 double Mean(const std::vector<Frame>& frames, double Frame::*figure) {
@@ -183,14 +226,19 @@ public:
     }
 
     void Play() {
+        // Until the level starts every frame is shown, as in the game, so that its first pictures are drawn
+        // behind the loading screen's fade and the opening pop-up, not in the first frame of play.
         platform.keepsRealTime = false;
         LevelPlayer::Begin(pointer);
+        platform.showsEveryFrame = false;
         platform.frames.clear();
+        platform.logsLongFrames = std::getenv("HEARTHWARD_LONG_FRAMES") != nullptr;
         LevelPlayer(pointer, {}).Play();
+        platform.logsLongFrames = false;
         figures["level_MiB"] = ResidentMebibytes();
         figures["frames"] = static_cast<double>(platform.frames.size());
         figures["frame_ms"] = Mean(Shown(platform.frames), &Frame::milliseconds);
-        figures["frame_worst_ms"] = Worst(platform.frames, &Frame::milliseconds);
+        figures["frame_worst_ms"] = Worst(TimedFrames(platform.frames), &Frame::milliseconds);
         figures["own_ms"] = Mean(platform.frames, &Frame::ownMilliseconds);
         figures["own_worst_ms"] = Worst(platform.frames, &Frame::ownMilliseconds);
         figures["calls"] = Mean(platform.frames, &Frame::drawCalls);
