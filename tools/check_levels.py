@@ -3,6 +3,7 @@
 
 import argparse
 import copy
+import functools
 import json
 import math
 import sys
@@ -28,6 +29,25 @@ MAX_OVERLAP = 0.15  # The share of the smaller picture's box that two things may
 MAX_BRIDGE_SLANT = 0.3
 ROAD_CLEARANCE = 45  # Units from a building's middle to any road that is not its own.
 LIGHT_RADIUS = 360  # What a bonfire clears of the darkness; a workers' house clears twice as far.
+
+# The level's number hangs on a tag under the clock: a plank that the HUD puts 1092 to 1372 units from the
+# screen's left edge, down to 188 below its top. Zoomed out, the map fills the screen's height, and the screen
+# is 2048 (4:3) to 2731 (16:9) units wide, so over all shapes the tag hides this much of the map's top.
+TAG = (-274, 580, 348)  # left, bottom, right
+
+# The picture that a building turns into once it is worked, where that is another one.
+DONE_PICTURES = {
+    "altar_broken": "altar_normal",
+    "beehive_1_broken": "beehive_1",
+    "castle_ruin": "castle",
+    "dead_tree": "garden_tress_3",
+    "fish_net_broken": "fish_net",
+    "garden_bed_1": "garden_tress_3",
+    "magic_tree_bare": "magic_tree_restored",
+    "port_broken": "port",
+    "statue_broken": "statue",
+    "stonehenge_part_1_broken": "stonehenge_part_2_norm",  # the tallest of the four stones
+}
 
 # Rows that must be worked by exactly this one member of the crew.
 SOLE_CREW = {
@@ -159,6 +179,13 @@ class Level:
             kind = kinds.KINDS[f"{kind.family}{self.top_grade(thing)}"]
         return kind.box(*thing.at, turned=kind.family == "bridge" and thing.first != 0)
 
+    def pictures(self, thing):
+        """The pictures that it shows at its top grade, before and after it is worked."""
+        kind = thing.built
+        if kind.family in kinds.UPGRADE_KEYS:
+            kind = kinds.KINDS[f"{kind.family}{self.top_grade(thing)}"]
+        return {kind.sprite, DONE_PICTURES.get(kind.sprite, kind.sprite)}
+
     def flood(self, starts, closed):
         """The nodes that can be walked to; a closed one can be reached but not passed."""
         reached, pending = set(starts), list(starts)
@@ -229,6 +256,40 @@ def layout_faults(level):
         if thing.kind.stance == kinds.BUILDING:
             if any(_distance_to_road(middle, *road) < ROAD_CLEARANCE for road in roads):
                 yield f"a road runs through {thing}: come to it from below or from the side"
+            if (depth := _depth_under_tag(level, thing)) > 0:
+                yield f"the roof of {thing} reaches {depth:.0f} units under the level's tag: move it down"
+
+
+@functools.cache
+def _building_pictures():
+    """Both seasons' pictures: a level's file does not say whether its map lies in winter."""
+    pictures = {}
+    for atlas in ("buildings", "buildings_snow"):
+        pictures |= json.loads((ROOT / f"assets/Atlases/{atlas}.json").read_text())["sprites"]
+    return pictures
+
+
+def _depth_under_tag(level, thing):
+    """How far the tallest picture of a building reaches up behind the tag, judged by its outline."""
+    left, bottom, right = TAG
+    depth = 0
+    pictures = _building_pictures()
+    for picture in (pictures[name] for plain in level.pictures(thing) for name in (plain, f"{plain}_snow")):
+        outline = [(thing.at[0] + x, thing.at[1] + y) for x, y in picture["shape"]]
+        # The outline is drawn a little loose about the picture, whose own top is exact.
+        top = min(_top_between(outline, left, right), thing.at[1] + picture["bounds"][3])
+        depth = max(depth, top - bottom)
+    return depth
+
+
+def _top_between(outline, left, right):
+    """The highest point of a closed outline between two x, or minus infinity if it lies beside them."""
+    heights = [-math.inf]
+    for (ax, ay), (bx, by) in zip(outline, outline[1:] + outline[:1]):
+        heights += [ay] * (left <= ax <= right)
+        crossings = [x for x in (left, right) if min(ax, bx) < x < max(ax, bx)]
+        heights += [ay + (by - ay) * (x - ax) / (bx - ax) for x in crossings]
+    return max(heights)
 
 
 def _area(box):

@@ -100,6 +100,27 @@ class CheckerTest(unittest.TestCase):
         self.assertIn("overlaps", faults("house1 food food", spacing=50))
         self.assertIn("safe area", faults("house1 food", spacing=1900))
 
+    def test_keeps_roofs_clear_of_the_tag_under_the_clock(self):
+        cases = [
+            # A hut at the top centre that may grow to the third grade, and the same hut lower down.
+            ("house1", (0, 392), {"house01": 3}, "house1 0 at 0,392 reaches 55 units"),
+            ("house1", (0, 330), {"house01": 3}, None),
+            # One that stays at the first grade is lower.
+            ("house1", (0, 392), {}, None),
+            # Only the low eave of one further right is behind the tag, though its picture's box reaches in.
+            ("house1", (480, 392), {"house01": 3}, None),
+            # A castle's ruin is low, but the restored castle is not.
+            ("castle", (0, 392), {}, "castle 0 at 0,392 reaches 57 units"),
+            # Snow on a sawmill's roof makes it a little taller than in summer.
+            ("sawmill1 house1", (0, 365), {"sawmill01": 3}, "sawmill1 0 at 0,365 reaches 2 units"),
+        ]
+        for road, place, start, fault in cases:
+            with self.subTest(road=road, place=place, start=start):
+                tagged = level(road, **start)
+                tagged.things[0].at = place
+                found = "".join(check_levels.layout_faults(tagged))
+                self.assertIn(fault, found) if fault else self.assertNotIn("tag", found)
+
     def test_finds_a_wrong_crew_in_the_table(self):
         table = {**TABLE, "remove_gate": check_levels.Action(Counter(worker=1), Counter(), 3, Counter())}
         self.assertEqual(["remove_gate must take exactly one shaman"], list(check_levels.table_faults(table)))
