@@ -13,7 +13,7 @@ from pipeline.target import Target, save_image
 _SIZE = (800, 450)
 _VIEW = (-1140, 666, 1140, -616)  # Left, top, right and bottom, in units.
 _QUALITY = 56
-_ATLASES = ["beasts", "buildings_*", "decorations_*", "obstacles_*", "piles"]
+_ATLASES = ["beasts", "buildings*", "decorations_*", "giants", "obstacles*", "piles"]
 
 
 class _Guide(Target):
