@@ -1,5 +1,7 @@
 #include "platform/software/rasterizer.h"
 
+#include "platform/software/software_graphics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,37 @@ TEST(Rasterizer, AFanOfTrianglesTouchesEveryPixelOnceWhereverItsHubAndTexturePla
         }
         ASSERT_EQ(std::count(target.Row(0), target.Row(21), Rgba{100, 40, 10, 0}), 31 * 21) << round;
     }
+}
+
+TEST(Rasterizer, ATeamOfThreadsDrawsTheSamePictureAsOne) {
+    constexpr glm::ivec2 kScreen{197, 131};
+    Image picture(4, 4);
+    for (int i = 0; i < 16; ++i) {
+        picture.pixels[i] = {static_cast<std::uint8_t>(40 * i % 256), 200, static_cast<std::uint8_t>(15 * i),
+                             static_cast<std::uint8_t>(i < 8 ? 255 : 120)};
+    }
+    const auto draw = [&](int threads) {
+        SoftwareGraphics graphics(kScreen, threads);
+        const auto texture = graphics.CreateTexture(picture);
+        graphics.Begin(nullptr, {10, 20, 30, 255});
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> across(-200, 400);
+        std::uniform_real_distribution<float> inside(0, 1);
+        for (int layer = 0; layer < 60; ++layer) {
+            std::vector<Vertex> corners;
+            for (int corner = 0; corner < 6; ++corner) {
+                corners.push_back({{across(random), across(random)},
+                                   {200, 180, 255, static_cast<std::uint8_t>(90 + layer * 2)},
+                                   {inside(random), inside(random)}});
+            }
+            const int indices[] = {0, 1, 2, 3, 4, 5};
+            graphics.Draw(texture.get(), layer % 3 ? BlendMode::Alpha : BlendMode::Additive, corners,
+                          indices);
+        }
+        return graphics.ReadPixels();
+    };
+    const Image alone = draw(1);
+    for (const int threads : {2, 3, 4}) EXPECT_TRUE(draw(threads).pixels == alone.pixels) << threads;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_graphics.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include <glm/common.hpp>
 
@@ -105,11 +107,20 @@ private:
     SdlRenderer renderer;
 };
 
+/// Enough to draw a frame in time on a machine without a GPU, while leaving a core to the sound and the
+/// loading threads. The game's own thread is one of them.
+int DrawingThreads() {
+    constexpr unsigned kMostThreads = 4;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostThreads));
+}
+
 /// SDL's own software renderer is not used: it draws triangles slowly and unfiltered, and has no
 /// premultiplied blending.
 class SoftwareWindow final : public SoftwareGraphics {
 public:
-    explicit SoftwareWindow(SDL_Window& window) : SoftwareGraphics(PixelsOf(window)), window(window) {}
+    explicit SoftwareWindow(SDL_Window& window)
+        : SoftwareGraphics(PixelsOf(window), DrawingThreads()), window(window) {}
 
     glm::ivec2 ScreenSize() const override { return PixelsOf(window); }
 

@@ -173,7 +173,8 @@ float Crossing(glm::vec2 upper, glm::vec2 lower, float y) {
 
 }  // namespace
 
-void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners) {
+void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners,
+                  RowShare rows) {
     constexpr float kLeastArea = 1e-3f;
 
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
@@ -186,7 +187,10 @@ void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::a
     const Shading shading(corners, texture.Size(), blend);
     const auto fillSpan = blend == BlendMode::Additive ? FillSpan<true> : FillSpan<false>;
     const glm::ivec2 size = target.Size();
-    for (int y = FirstPixel(top.y, size.y), end = FirstPixel(bottom.y, size.y); y < end; ++y) {
+    const int first = FirstPixel(top.y, size.y);
+    const int end = FirstPixel(bottom.y, size.y);
+    for (int y = first + ((rows.first - first) % rows.step + rows.step) % rows.step; y < end;
+         y += rows.step) {
         const float centre = static_cast<float>(y) + 0.5f;
         const float longSide = Crossing(top, bottom, centre);
         const float shortSide =

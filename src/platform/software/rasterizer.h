@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/graphics.h"
+#include "platform/software/row_team.h"
 
 namespace hearthward {
 
@@ -24,8 +25,9 @@ private:
     std::vector<Rgba> pixels;
 };
 
-/// Blends one textured and tinted triangle into the target, with a bilinear filter. Triangles that share an
-/// edge neither overlap nor leave a gap.
-void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners);
+/// Blends one textured and tinted triangle into the target's rows of `rows`, with a bilinear filter.
+/// Triangles that share an edge neither overlap nor leave a gap.
+void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners,
+                  RowShare rows = {});
 
 }  // namespace hearthward

@@ -1,10 +1,26 @@
 #include "platform/software/software_graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include <glm/glm.hpp>
 
 namespace hearthward {
 namespace {
+
+// Below this many pixels, waking the other threads costs more than they save.
+constexpr float kPixelsWorthSharing = 20000;
+
+float CoveredPixels(std::span<const Vertex> vertices, std::span<const int> indices) {
+    float doubled = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const glm::vec2 corner = vertices[indices[i]].position;
+        doubled += std::abs(glm::determinant(glm::mat2(vertices[indices[i + 1]].position - corner,
+                                                       vertices[indices[i + 2]].position - corner)));
+    }
+    return doubled / 2;
+}
 
 Rgba Premultiplied(Rgba pixel) {
     if (pixel.a == 255) return pixel;
@@ -16,7 +32,8 @@ Rgba Premultiplied(Rgba pixel) {
 
 }  // namespace
 
-SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize) : screenSize(screenSize) {
+SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize, int threads)
+    : screenSize(screenSize), team(threads) {
     *white.Row(0) = {255, 255, 255, 255};
 }
 
@@ -41,8 +58,10 @@ void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const 
 void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
     if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
     target = texture ? static_cast<Bitmap*>(texture) : &screen;
-    std::fill_n(target->Row(0), target->Size().x, clearColor);
-    for (int y = 1; y < target->Size().y; ++y) std::copy_n(target->Row(0), target->Size().x, target->Row(y));
+    team.Run([&](RowShare rows) {
+        for (int y = rows.first; y < target->Size().y; y += rows.step)
+            std::fill_n(target->Row(y), target->Size().x, clearColor);
+    });
     drawCalls = 0;
 }
 
@@ -50,9 +69,16 @@ void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<c
                             std::span<const int> indices) {
     ++drawCalls;
     const Bitmap& source = texture ? static_cast<const Bitmap&>(*texture) : white;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        FillTriangle(*target, source, blend,
-                     {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+    const auto fill = [&](RowShare rows) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            FillTriangle(*target, source, blend,
+                         {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, rows);
+        }
+    };
+    if (team.Size() > 1 && CoveredPixels(vertices, indices) > kPixelsWorthSharing) {
+        team.Run(fill);
+    } else {
+        fill({});
     }
 }
 

@@ -9,7 +9,8 @@ namespace hearthward {
 /// the pictures of a run that has no window.
 class SoftwareGraphics : public Graphics {
 public:
-    explicit SoftwareGraphics(glm::ivec2 screenSize);
+    /// `threads` share the rows of each drawing.
+    explicit SoftwareGraphics(glm::ivec2 screenSize, int threads = 1);
 
     glm::ivec2 ScreenSize() const override { return screenSize; }
     void SetScreenSize(glm::ivec2 size) { screenSize = size; }
@@ -35,6 +36,7 @@ private:
     Bitmap* target = &screen;
     Bitmap white{{1, 1}};
     int drawCalls = 0;
+    RowTeam team;
 };
 
 }  // namespace hearthward
