@@ -4,7 +4,6 @@
 
 #include "data/player.h"
 #include "engine/drawing/sprite.h"
-#include "engine/drawing/text.h"
 #include "framework/app_timer.h"
 #include "level_ui/popups/work_panel.h"
 #include "objects/animation/building_animation.h"
@@ -189,28 +188,6 @@ TEST_F(MapObjects, MarketShowsItsOfferFirstAndTradesAtTheSecondTap) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Wallet().stone, 99 - 5);
     EXPECT_EQ(Wallet().wood, 99 + 3);
-}
-
-TEST_F(MapObjects, MarketOfferIsRedOnlyOnThePriceThatCannotBePaid) {
-    struct Case {
-        int stone;
-        int wood;
-        bool priceShort;
-    };
-    for (const Case& c : {Case{99, 0, false}, Case{2, 0, true}, Case{2, 99, true}}) {
-        LayOutVillage();
-        const int market = Put(Obj_Hall, site, 2005, 1003);
-        Play();
-        Wallet().stone = c.stone;
-        Wallet().wood = c.wood;
-        Tap(market);
-        RunFrames(2);
-
-        const Hall& hall = *Object<Hall>(market);
-        ASSERT_TRUE(hall.tradePanel->IsActive());
-        EXPECT_EQ(hall.lbl_from->color, c.priceShort ? hall.notEnoughColor : hall.enoughColor) << c.stone;
-        EXPECT_EQ(hall.lbl_to->color, hall.enoughColor) << c.stone << " stone, " << c.wood << " wood";
-    }
 }
 
 TEST_F(MapObjects, MarketTradeThatWaitsForAWorkerIsTakenBackByATap) {

@@ -50,8 +50,7 @@ void Hall::ToggleLight(SceneObject* light, bool isEnabled) {
 void Hall::ShowInfoPanel() {
     const ResourcesAmount& wallet = Player::I().ResourcesHave();
     lbl_from->color = wallet[type_from] < res_from[type_from] ? notEnoughColor : enoughColor;
-    // What the market gives is never wanting, however little of it the player has.
-    lbl_to->color = enoughColor;
+    lbl_to->color = wallet[type_to] < res_to[type_to] ? notEnoughColor : enoughColor;
 
     const Vec3 here = Position();
     tradePanel->localPosition.x = std::clamp(here.x, -kPanelRange, kPanelRange) - here.x;
