@@ -1,9 +1,7 @@
 #include "data/localization/localization_item.h"
 #include "data/localization/string_table.h"
 #include "data/player.h"
-#include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
-#include "engine/drawing/view.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene.h"
@@ -50,17 +48,6 @@ protected:
                                    [this](const char* name) { return pointer.PressButton(name, 3); });
     }
 
-    /// What the pictures that show under `root` cover, in the interface's units.
-    static std::vector<Rect> PicturesUnder(const SceneObject& root) {
-        const Transform toInterface = LayerToScreen(Layer::Interface).Inverse();
-        std::vector<Rect> all;
-        for (const Sprite* sprite : root.GetAllInChildren<Sprite>()) {
-            if (sprite->IsLive())
-                all.push_back((toInterface * LocalToScreen(sprite->Object()))(sprite->Bounds()));
-        }
-        return all;
-    }
-
     Pointer pointer{*engine, *platform};
 };
 
@@ -84,7 +71,7 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
                 }
             }
             // A warning that the last hint brought up is often what Orla speaks of.
-            for (const Rect& warning : PicturesUnder(*ActionPanelsManager::I().panelsContainer))
+            for (const Rect& warning : InterfaceBoundsOfPictures(*ActionPanelsManager::I().panelsContainer))
                 EXPECT_FALSE(speech.Overlaps(warning));
         }
         const float scale = AppTimer::I().gameTimeScale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
@@ -51,6 +52,15 @@ std::optional<Rect> InterfaceBoundsOf(const SceneObject& object) {
     std::optional<Rect> all;
     for (const Collider* collider : object.GetAllInChildren<Collider>()) {
         if (collider->IsLive()) all = all ? all->Union(boundsOf(*collider)) : boundsOf(*collider);
+    }
+    return all;
+}
+
+std::vector<Rect> InterfaceBoundsOfPictures(const SceneObject& root) {
+    const Transform fromScreen = LayerToScreen(Layer::Interface).Inverse();
+    std::vector<Rect> all;
+    for (const Sprite* sprite : root.GetAllInChildren<Sprite>()) {
+        if (sprite->IsLive()) all.push_back((fromScreen * LocalToScreen(sprite->Object()))(sprite->Bounds()));
     }
     return all;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "tutorials/steps/tutorial_target.h"
@@ -47,5 +48,8 @@ private:
 
 /// What an object's collider covers, in the interface's units; without one, what those below it cover.
 std::optional<Rect> InterfaceBoundsOf(const SceneObject& object);
+
+/// What each picture that shows under `root` covers, in the interface's units.
+std::vector<Rect> InterfaceBoundsOfPictures(const SceneObject& root);
 
 }  // namespace hearthward

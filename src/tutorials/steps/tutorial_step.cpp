@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "data/audio/audio_manager.h"
-#include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
@@ -55,13 +54,8 @@ std::vector<Rect> BoundsOfEach(const auto& objects) {
 
 /// The warning that a tap has just put up is often what Orla speaks of, as when a job lacks a worker.
 std::vector<Rect> WarningsShown() {
-    std::vector<Rect> all;
-    if (!ActionPanelsManager::Inited() || !ActionPanelsManager::I().panelsContainer) return all;
-    const Transform fromScreen = LayerToScreen(Layer::Interface).Inverse();
-    for (const Sprite* sprite : ActionPanelsManager::I().panelsContainer->GetAllInChildren<Sprite>()) {
-        if (sprite->IsLive()) all.push_back((fromScreen * LocalToScreen(sprite->Object()))(sprite->Bounds()));
-    }
-    return all;
+    if (!ActionPanelsManager::Inited() || !ActionPanelsManager::I().panelsContainer) return {};
+    return InterfaceBoundsOfPictures(*ActionPanelsManager::I().panelsContainer);
 }
 
 /// The margins keep the speech off the HUD's strips, but the level's tag hangs lower, below the clock.
