@@ -25,10 +25,14 @@ TASK_NAMES = {number: name for name, (number, _) in TASKS.items()}
 
 MAX_TASKS = 4
 MAX_PURCHASES = 100  # How far the search for a dead end follows one game before it gives the level up.
-MAX_OVERLAP = 0.15  # The share of the smaller picture's box that two things may have in common.
+MAX_OVERLAP = (
+    0.15  # The share of the smaller picture's box that two things may have in common.
+)
 MAX_BRIDGE_SLANT = 0.3
 ROAD_CLEARANCE = 45  # Units from a building's middle to any road that is not its own.
-LIGHT_RADIUS = 360  # What a bonfire clears of the darkness; a workers' house clears twice as far.
+LIGHT_RADIUS = (
+    360  # What a bonfire clears of the darkness; a workers' house clears twice as far.
+)
 
 # The level's number hangs on a tag under the clock: a plank that the HUD puts 1092 to 1372 units from the
 # screen's left edge, down to 188 below its top. Zoomed out, the map fills the screen's height, and the screen
@@ -53,7 +57,12 @@ DONE_PICTURES = {
 SOLE_CREW = {
     "warden": ["kill_monster01", *(f"remove_enemy_{beast}" for beast in kinds.BEASTS)],
     "jester": ["speedup_production"],
-    "shaman": ["remove_gate", "remove_enemybase03", "remove_enemybase02", "remove_trouvaille"],
+    "shaman": [
+        "remove_gate",
+        "remove_enemybase03",
+        "remove_enemybase02",
+        "remove_trouvaille",
+    ],
     "worker": ["remove_bonfire"],
 }
 WARDEN_ROWS = ("remove_", "kill_")
@@ -72,14 +81,20 @@ def read_table(path):
     for line in path.read_text().splitlines()[1:]:
         name, *cells = line.split("\t")
         numbers = [int(cell) for cell in cells]
-        crew, cost, reward = zip(CREW, numbers[:4]), zip(GOODS, numbers[4:8]), zip(GOODS, numbers[9:])
+        crew, cost, reward = (
+            zip(CREW, numbers[:4]),
+            zip(GOODS, numbers[4:8]),
+            zip(GOODS, numbers[9:]),
+        )
         crew, cost, reward = (+Counter(dict(pairs)) for pairs in (crew, cost, reward))
         table[name.removeprefix("act_")] = Action(crew, cost, numbers[8], reward)
     return table
 
 
 def table_faults(table):
-    for name in sorted({kind.row for kind in kinds.KINDS.values() if kind.row} - set(table)):
+    for name in sorted(
+        {kind.row for kind in kinds.KINDS.values() if kind.row} - set(table)
+    ):
         yield f"there is no row for {name}"
     for member, names in SOLE_CREW.items():
         for name in names:
@@ -103,9 +118,13 @@ class Thing:
         self.name = self.kind.name
         self.node = record["object_pointId"]
         self.at = (record["pos_x"], record["pos_y"])
-        self.first, self.second, self.marked = (record[f"additionalInfo_{i}"] for i in (1, 2, 3))
+        self.first, self.second, self.marked = (
+            record[f"additionalInfo_{i}"] for i in (1, 2, 3)
+        )
         self.spawn = record.get("spawnPoint")
-        self.built = kinds.KINDS[kinds.PLOTS[self.first]] if self.name == "plot" else self.kind
+        self.built = (
+            kinds.KINDS[kinds.PLOTS[self.first]] if self.name == "plot" else self.kind
+        )
         self.is_hidden = self.name == "bonfire" and abs(self.first) != 2
 
     def __str__(self):
@@ -122,8 +141,12 @@ class Thing:
             return ["build_castle"] * self.first + ["remove_castle"]
         if self.name in ("well", *kinds.FARMS):
             return [self.kind.row] * self.first
-        stands = self.kind.family in (*HOMES, *kinds.PRODUCTS) or (self.name == "altar" and self.first)
-        return [] if stands or not self.built.row else [self.built.row] * self.kind.stages
+        stands = self.kind.family in (*HOMES, *kinds.PRODUCTS) or (
+            self.name == "altar" and self.first
+        )
+        return (
+            [] if stands or not self.built.row else [self.built.row] * self.kind.stages
+        )
 
     @property
     def grade(self):
@@ -142,7 +165,10 @@ class Thing:
     @property
     def trade(self):
         """What a market takes and what it gives."""
-        return [Counter({RESOURCES[code // 1000]: code % 1000}) for code in (self.first, self.second)]
+        return [
+            Counter({RESOURCES[code // 1000]: code % 1000})
+            for code in (self.first, self.second)
+        ]
 
 
 class Level:
@@ -150,8 +176,14 @@ class Level:
         self.description = description
         self.start = description["start_condition"]
         self.things = [Thing(record) for record in description["objects"]]
-        self.places = {point["id"]: (point["pos_x"], point["pos_y"]) for point in description["path_points"]}
-        self.joints = [(joint["point_id01"], joint["point_id02"]) for joint in description["path_joints"]]
+        self.places = {
+            point["id"]: (point["pos_x"], point["pos_y"])
+            for point in description["path_points"]
+        }
+        self.joints = [
+            (joint["point_id01"], joint["point_id02"])
+            for joint in description["path_joints"]
+        ]
         self.neighbours = {node: [] for node in self.places}
         for first, second in self.joints:
             self.neighbours[first].append(second)
@@ -161,16 +193,24 @@ class Level:
         return [thing for thing in self.things if thing.name in names]
 
     def beside(self, thing, *names):
-        return [other for other in self.named(*names) if other.node in self.neighbours[thing.node]]
+        return [
+            other
+            for other in self.named(*names)
+            if other.node in self.neighbours[thing.node]
+        ]
 
     def top_grade(self, thing):
         """The grade to which a building can be raised."""
-        return max(thing.grade, self.start.get(kinds.UPGRADE_KEYS.get(thing.built.family), 1))
+        return max(
+            thing.grade, self.start.get(kinds.UPGRADE_KEYS.get(thing.built.family), 1)
+        )
 
     def jobs(self, thing):
         """Every job that it offers, in order: its own, then its upgrades."""
         grades = range(thing.grade + 1, self.top_grade(thing) + 1)
-        return thing.rows + [kinds.KINDS[f"{thing.built.family}{grade}"].row for grade in grades]
+        return thing.rows + [
+            kinds.KINDS[f"{thing.built.family}{grade}"].row for grade in grades
+        ]
 
     def box(self, thing):
         """The room that its picture takes when it has grown as far as it may."""
@@ -198,12 +238,25 @@ class Level:
 
 
 def graph_faults(level):
-    for what, ids in (("id", [t.id for t in level.things]), ("node", [t.node for t in level.things])):
-        yield from (f"two things share the {what} {key}" for key, n in Counter(ids).items() if n > 1)
+    for what, ids in (
+        ("id", [t.id for t in level.things]),
+        ("node", [t.node for t in level.things]),
+    ):
+        yield from (
+            f"two things share the {what} {key}"
+            for key, n in Counter(ids).items()
+            if n > 1
+        )
     for thing in level.things:
-        if thing.built.family in (*kinds.PRODUCTS, "altar") and len(level.neighbours[thing.node]) != 1:
+        if (
+            thing.built.family in (*kinds.PRODUCTS, "altar")
+            and len(level.neighbours[thing.node]) != 1
+        ):
             yield f"{thing} must stand on a dead end, since its pile blocks the node"
-        if thing.name in ("portal", "cableway") and len(level.beside(thing, thing.name)) != 1:
+        if (
+            thing.name in ("portal", "cableway")
+            and len(level.beside(thing, thing.name)) != 1
+        ):
             yield f"{thing} needs exactly one partner on the next node"
         elif thing.name == "cableway":
             (partner,) = level.beside(thing, "cableway")
@@ -211,7 +264,9 @@ def graph_faults(level):
                 yield f"{thing} and its partner must share a key, and one must be the near station"
         if thing.name == "catapult":
             targets = level.beside(thing, *kinds.SIEGE_TARGETS)
-            if len(targets) != 1 or level.things.index(targets[0]) > level.things.index(thing):
+            if len(targets) != 1 or level.things.index(targets[0]) > level.things.index(
+                thing
+            ):
                 yield f"{thing} must neighbour one target and follow it in the file"
             if thing.first != 1:
                 yield f"{thing} must start broken"
@@ -232,18 +287,29 @@ def layout_faults(level):
     for thing in level.things:
         if thing.built.family in kinds.PRODUCTS:
             spawn = thing.spawn or {"x": 0, "y": 0}
-            pile = kinds.KINDS["wood"].box(thing.at[0] + spawn["x"], thing.at[1] + spawn["y"])
+            pile = kinds.KINDS["wood"].box(
+                thing.at[0] + spawn["x"], thing.at[1] + spawn["y"]
+            )
             boxes.append((f"the pile of {thing}", pile))
     for what, box in boxes:
-        if (beyond := max(left - box[0], bottom - box[1], box[2] - right, box[3] - top)) > 0:
+        if (
+            beyond := max(left - box[0], bottom - box[1], box[2] - right, box[3] - top)
+        ) > 0:
             yield f"{what} reaches {beyond:.0f} units out of the safe area"
     for (first, one), (second, other) in combinations(boxes, 2):
         common = (*map(max, one[:2], other[:2]), *map(min, one[2:], other[2:]))
-        if _area(common) > MAX_OVERLAP * min(_area(one), _area(other)) and second != f"the pile of {first}":
+        if (
+            _area(common) > MAX_OVERLAP * min(_area(one), _area(other))
+            and second != f"the pile of {first}"
+        ):
             yield f"{first} overlaps {second}"
 
     leaps = {thing.node for thing in level.named("portal", "cableway")}
-    roads = [[level.places[node] for node in joint] for joint in level.joints if not leaps.issuperset(joint)]
+    roads = [
+        [level.places[node] for node in joint]
+        for joint in level.joints
+        if not leaps.issuperset(joint)
+    ]
     for thing in level.things:
         middle = (thing.at[0], thing.at[1] + 20)
         if thing.kind.family == "bridge":
@@ -265,7 +331,9 @@ def _building_pictures():
     """Both seasons' pictures: a level's file does not say whether its map lies in winter."""
     pictures = {}
     for atlas in ("buildings", "buildings_snow"):
-        pictures |= json.loads((ROOT / f"assets/Atlases/{atlas}.json").read_text())["sprites"]
+        pictures |= json.loads((ROOT / f"assets/Atlases/{atlas}.json").read_text())[
+            "sprites"
+        ]
     return pictures
 
 
@@ -274,10 +342,15 @@ def _depth_under_tag(level, thing):
     left, bottom, right = TAG
     depth = 0
     pictures = _building_pictures()
-    for picture in (pictures[name] for plain in level.pictures(thing) for name in (plain, f"{plain}_snow")):
+    names = (
+        name for plain in level.pictures(thing) for name in (plain, f"{plain}_snow")
+    )
+    for picture in (pictures[name] for name in names if name in pictures):
         outline = [(thing.at[0] + x, thing.at[1] + y) for x, y in picture["shape"]]
         # The outline is drawn a little loose about the picture, whose own top is exact.
-        top = min(_top_between(outline, left, right), thing.at[1] + picture["bounds"][3])
+        top = min(
+            _top_between(outline, left, right), thing.at[1] + picture["bounds"][3]
+        )
         depth = max(depth, top - bottom)
     return depth
 
@@ -313,13 +386,21 @@ class Progress:
         self._has_hired = False
         self._jobs = {thing: level.jobs(thing) for thing in level.things}
         self._paid = dict.fromkeys(level.things, 0)
-        self.done = {thing for thing in level.things if not thing.rows and thing.kind.stance != kinds.BLOCKER}
+        self.done = {
+            thing
+            for thing in level.things
+            if not thing.rows and thing.kind.stance != kinds.BLOCKER
+        }
         self.done |= {thing for thing in level.things if thing.is_hidden}
         self._settle()
 
     @property
     def key(self):
-        return (*self._paid.values(), *(self.wallet[good] for good in GOODS), self._has_hired)
+        return (
+            *self._paid.values(),
+            *(self.wallet[good] for good in GOODS),
+            self._has_hired,
+        )
 
     def grade(self, thing):
         """The grade that a building has now, or 0 while it is a plot."""
@@ -343,14 +424,22 @@ class Progress:
         return crew
 
     def is_in_dark(self, thing):
-        return self._lights is not None and all(math.dist(thing.at, at) > far for at, far in self._lights)
+        return self._lights is not None and all(
+            math.dist(thing.at, at) > far for at, far in self._lights
+        )
 
     def _can_pay(self, cost):
-        return all(good in self.endless or self.wallet[good] >= n for good, n in cost.items())
+        return all(
+            good in self.endless or self.wallet[good] >= n for good, n in cost.items()
+        )
 
     def _after(self, thing, cost):
         state = copy.copy(self)
-        state.endless, state.done, state._paid = set(self.endless), set(self.done), dict(self._paid)
+        state.endless, state.done, state._paid = (
+            set(self.endless),
+            set(self.done),
+            dict(self._paid),
+        )
         state.wallet = self.wallet - cost
         state.history += (thing,)
         if thing.name == "market":
@@ -363,13 +452,19 @@ class Progress:
 
     def _work(self, thing, job):
         self._paid[thing] += 1
-        self.wallet = self.wallet + Counter({good: n * job.crew.total() for good, n in job.reward.items()})
+        self.wallet = self.wallet + Counter(
+            {good: n * job.crew.total() for good, n in job.reward.items()}
+        )
         if self._paid[thing] >= len(thing.rows):
             self.done.add(thing)
             if thing.name in ("portal", "cableway"):
                 self.done.update(self.level.beside(thing, thing.name))
             if thing.name == "hive":
-                self.done.update(bees for bees in self.level.named("bees") if bees.second == thing.second)
+                self.done.update(
+                    bees
+                    for bees in self.level.named("bees")
+                    if bees.second == thing.second
+                )
 
     def _settle(self):
         has_changed = True
@@ -382,13 +477,23 @@ class Progress:
                 if (job := self._next_job(thing)) and self.endless.issuperset(job.cost):
                     self._work(thing, job)
                     has_changed = True
-        self.wallet = Counter({good: n for good, n in self.wallet.items() if good not in self.endless})
+        self.wallet = Counter(
+            {good: n for good, n in self.wallet.items() if good not in self.endless}
+        )
 
     def _is_open_to(self, member, thing):
-        return thing in self.done and self.crew_at(thing.node)[member] and not self.is_in_dark(thing)
+        return (
+            thing in self.done
+            and self.crew_at(thing.node)[member]
+            and not self.is_in_dark(thing)
+        )
 
     def _open_markets(self):
-        return [market for market in self.level.named("market") if self._is_open_to("worker", market)]
+        return [
+            market
+            for market in self.level.named("market")
+            if self._is_open_to("worker", market)
+        ]
 
     def _find_endless(self):
         found = set()
@@ -408,35 +513,69 @@ class Progress:
         if all(bonfire.is_hidden for bonfire in bonfires):
             return None
         houses = [thing for thing in self.done if thing.built.family == "house"]
-        lit = [bonfire for bonfire in bonfires if bonfire in self.done and not bonfire.is_hidden]
+        lit = [
+            bonfire
+            for bonfire in bonfires
+            if bonfire in self.done and not bonfire.is_hidden
+        ]
         groups = {bonfire.second for bonfire in lit} | ({0} if houses else set())
-        lit += [bonfire for bonfire in bonfires if bonfire.is_hidden and bonfire.second in groups]
-        return [(house.at, 2 * LIGHT_RADIUS) for house in houses] + [(fire.at, LIGHT_RADIUS) for fire in lit]
+        lit += [
+            bonfire
+            for bonfire in bonfires
+            if bonfire.is_hidden and bonfire.second in groups
+        ]
+        return [(house.at, 2 * LIGHT_RADIUS) for house in houses] + [
+            (fire.at, LIGHT_RADIUS) for fire in lit
+        ]
 
     def _survey(self):
         level = self.level
         self._lights = self._find_lights()
-        closed = {t.node for t in level.things if t.kind.stance == kinds.BLOCKER and t not in self.done}
+        closed = {
+            t.node
+            for t in level.things
+            if t.kind.stance == kinds.BLOCKER and t not in self.done
+        }
         homes = [thing for thing in self.done if thing.built.family in HOMES]
         self._reach = {home: level.flood([home.node], closed) for home in homes}
-        lodged = set().union(*(self._reach[home] for home in homes if home.built.family == "wardens"))
-        sources = ["cage", *kinds.BEASTS] if self.done.intersection(level.named("pool")) else ["cage"]
-        self._wardens = sum(thing in self.done and thing.node in lodged for thing in level.named(*sources))
+        lodged = set().union(
+            *(self._reach[home] for home in homes if home.built.family == "wardens")
+        )
+        sources = (
+            ["cage", *kinds.BEASTS]
+            if self.done.intersection(level.named("pool"))
+            else ["cage"]
+        )
+        self._wardens = sum(
+            thing in self.done and thing.node in lodged
+            for thing in level.named(*sources)
+        )
         self._wardens += math.inf if "warden" in self.endless else self._has_hired
 
     def _next_job(self, thing):
         """The job that a crew could start on it now if it were paid for, or None."""
         level, jobs, paid = self.level, self._jobs[thing], self._paid[thing]
-        if paid == len(jobs) or (thing in self.done and paid < len(thing.rows)) or self.is_in_dark(thing):
+        if (
+            paid == len(jobs)
+            or (thing in self.done and paid < len(thing.rows))
+            or self.is_in_dark(thing)
+        ):
             return None
         if thing.name == "cableway" and thing.second:
             return None
         if thing.name == "fire":
-            if not any(w in self.done and self.crew_at(w.node)["warden"] for w in level.named("well")):
+            if not any(
+                w in self.done and self.crew_at(w.node)["warden"]
+                for w in level.named("well")
+            ):
                 return None
         node = thing.node
         if thing.name in kinds.SIEGE_TARGETS:
-            catapults = [catapult for catapult in level.beside(thing, "catapult") if catapult in self.done]
+            catapults = [
+                catapult
+                for catapult in level.beside(thing, "catapult")
+                if catapult in self.done
+            ]
             if not catapults:
                 return None
             node = catapults[0].node
@@ -452,12 +591,16 @@ def progress_faults(level, progress):
             yield f"{thing} stays in the dark: no light that can be lit reaches it"
         elif thing not in progress.done:
             crew = ", ".join(
-                f"{n} {who}" for row in thing.rows[:1] for who, n in progress.table[row].crew.items()
+                f"{n} {who}"
+                for row in thing.rows[:1]
+                for who, n in progress.table[row].crew.items()
             )
             yield f"{thing} can never be done (it takes {crew or 'its hive'})"
         elif thing.built.family not in HOMES and not +progress.crew_at(thing.node):
             yield f"nobody can reach {thing}"
-    roamers = {enemy["objectType"] for enemy in level.description["enemies"]} - {kinds.ROAMERS["chest"]}
+    roamers = {enemy["objectType"] for enemy in level.description["enemies"]} - {
+        kinds.ROAMERS["chest"]
+    }
     if roamers and not any(progress.crew_at(node)["warden"] for node in level.places):
         yield "there is no warden to drive the enemies off"
 
@@ -467,7 +610,11 @@ def patrol_faults(level):
     for enemy in level.description["enemies"]:
         stops = [point["globalPathPoint_id"] for point in enemy["path"]["points"]]
         gone = {entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"]}
-        closed = {t.node for t in level.things if t.kind.stance == kinds.BLOCKER and t.id not in gone}
+        closed = {
+            t.node
+            for t in level.things
+            if t.kind.stance == kinds.BLOCKER and t.id not in gone
+        }
         if len(stops) < 2:
             yield f"enemy {enemy['id']} needs at least two stops"
         elif enemy["objectType"] == kinds.ROAMERS["snatcher"] and stops[0] == stops[-1]:
@@ -487,9 +634,14 @@ def task_faults(level):
         if not name:
             yield f"task kind {task['task_type']} counts nothing or has no text"
         elif TASKS[name][1]:
-            if (found := _count(level, name, level.things, level.top_grade)) < task["task_amount"]:
+            if (found := _count(level, name, level.things, level.top_grade)) < task[
+                "task_amount"
+            ]:
                 yield f"{name} asks for {task['task_amount']}, but only {found} can count"
-    limits = [level.description["end_condition"][f"end_condition_amount0{stars}"] for stars in (3, 2, 1)]
+    limits = [
+        level.description["end_condition"][f"end_condition_amount0{stars}"]
+        for stars in (3, 2, 1)
+    ]
     if not 0 < limits[0] < limits[1] < limits[2]:
         yield "the star times must rise"
 
@@ -498,15 +650,21 @@ def _count(level, task, done, grade_of):
     """How far a task gets when these things are done and the buildings stand at these grades."""
     names = TASKS[task][1].split()
     if names == ["snatcher"]:
-        return sum(enemy["objectType"] == kinds.ROAMERS["snatcher"] for enemy in level.description["enemies"])
+        return sum(
+            enemy["objectType"] == kinds.ROAMERS["snatcher"]
+            for enemy in level.description["enemies"]
+        )
     wanted = kinds.KINDS[names[0]]
     if wanted.family in (*HOMES, *kinds.PRODUCTS):
-        family = [thing for thing in level.things if thing.built.family == wanted.family]
+        family = [
+            thing for thing in level.things if thing.built.family == wanted.family
+        ]
         grade = int(wanted.name[-1]) if wanted.name[-1].isdigit() else 1
         able = [
             thing
             for thing in family
-            if (thing.name == "plot" or thing.kind.number < wanted.number) and grade_of(thing) >= grade
+            if (thing.name == "plot" or thing.kind.number < wanted.number)
+            and grade_of(thing) >= grade
         ]
     else:
         family = level.named(*names)
@@ -526,7 +684,12 @@ def budget(level, table):
         )
         for row in [] if thing.is_hidden or is_second_of_pair else thing.rows:
             cost += table[row].cost
-            supply += Counter({good: n * table[row].crew.total() for good, n in table[row].reward.items()})
+            supply += Counter(
+                {
+                    good: n * table[row].crew.total()
+                    for good, n in table[row].reward.items()
+                }
+            )
     return cost, supply
 
 
@@ -537,10 +700,16 @@ def _open_tasks(level, state):
         if not TASKS[name][1]:
             is_done = name.removeprefix("gather_") in state.endless
         elif name == "remove_lizard":
-            is_done = "food" in state.endless and any(state.crew_at(node)["warden"] for node in level.places)
-            is_done = is_done and len(_loose(level, state, "snatcher")) >= task["task_amount"]
+            is_done = "food" in state.endless and any(
+                state.crew_at(node)["warden"] for node in level.places
+            )
+            is_done = (
+                is_done and len(_loose(level, state, "snatcher")) >= task["task_amount"]
+            )
         else:
-            is_done = _count(level, name, state.done, state.grade) >= task["task_amount"]
+            is_done = (
+                _count(level, name, state.done, state.grade) >= task["task_amount"]
+            )
         if not is_done:
             yield name
 
@@ -551,7 +720,9 @@ def _loose(level, state, *names):
         enemy
         for enemy in level.description["enemies"]
         if enemy["objectType"] in (kinds.ROAMERS[name] for name in names)
-        and gone.issuperset(entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"])
+        and gone.issuperset(
+            entry["obj_id"] for entry in enemy["conditions"]["objectsToRemove"]
+        )
     ]
 
 
@@ -562,8 +733,12 @@ def dead_end_faults(level, table):
     def find_dead_end(state, trail):
         if state.key in safe or not any(_open_tasks(level, state)):
             return None
-        may_be_robbed = _loose(level, state, "snatcher") and level.named(*set(GOODS) - state.endless)
-        may_chase_food_away = _loose(level, state, "snatcher", "raptor") and "food" not in state.endless
+        may_be_robbed = _loose(level, state, "snatcher") and level.named(
+            *set(GOODS) - state.endless
+        )
+        may_chase_food_away = (
+            _loose(level, state, "snatcher", "raptor") and "food" not in state.endless
+        )
         only_trades = state.key in trail or len(trail) > MAX_PURCHASES
         if may_be_robbed or may_chase_food_away or only_trades:
             return state
@@ -576,7 +751,10 @@ def dead_end_faults(level, table):
         return state if is_stuck else None
 
     if state := find_dead_end(Progress(level, table), frozenset()):
-        spent = ", ".join(f"{thing.name} {thing.id}" for thing in state.history) or "nothing"
+        spent = (
+            ", ".join(f"{thing.name} {thing.id}" for thing in state.history)
+            or "nothing"
+        )
         lacking = ", ".join(good for good in GOODS if good not in state.endless)
         tasks = ", ".join(_open_tasks(level, state))
         yield f"dead end: after paying for {spent}, there is no source of {lacking} for {tasks}"
@@ -586,21 +764,33 @@ def level_faults(level, table):
     yield from graph_faults(level)
     yield from layout_faults(level)
     yield from patrol_faults(level)
-    unwinnable = [*progress_faults(level, Progress(level, table, endless=GOODS)), *task_faults(level)]
+    unwinnable = [
+        *progress_faults(level, Progress(level, table, endless=GOODS)),
+        *task_faults(level),
+    ]
     yield from unwinnable or dead_end_faults(level, table)
 
 
 def _budget_line(level, table):
     cost, supply = budget(level, table)
     endless = Progress(level, table).endless
-    goods = (f"{good} {cost[good]}/{supply[good]}{'+' * (good in endless)}" for good in GOODS)
+    goods = (
+        f"{good} {cost[good]}/{supply[good]}{'+' * (good in endless)}" for good in GOODS
+    )
     return f"{len(level.things)} things; cost of all/at hand (+ is endless): {', '.join(goods)}"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("levels", nargs="*", type=Path, help="level files (default: all of assets/Levels)")
-    parser.add_argument("--budget", action="store_true", help="also say what each level costs and holds")
+    parser.add_argument(
+        "levels",
+        nargs="*",
+        type=Path,
+        help="level files (default: all of assets/Levels)",
+    )
+    parser.add_argument(
+        "--budget", action="store_true", help="also say what each level costs and holds"
+    )
     options = parser.parse_args()
 
     table = read_table(ROOT / "assets/Config/config.tsv")
