@@ -58,9 +58,9 @@ void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const 
 void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
     if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
     target = texture ? static_cast<Bitmap*>(texture) : &screen;
-    team.Run([&](RowShare rows) {
-        for (int y = rows.first; y < target->Size().y; y += rows.step)
-            std::fill_n(target->Row(y), target->Size().x, clearColor);
+    const glm::ivec2 size = target->Size();
+    Share(static_cast<float>(size.x) * static_cast<float>(size.y), [&](RowShare rows) {
+        for (int y = rows.first; y < size.y; y += rows.step) std::fill_n(target->Row(y), size.x, clearColor);
     });
     drawCalls = 0;
 }
@@ -75,10 +75,14 @@ void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<c
                          {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, rows);
         }
     };
-    if (team.Size() > 1 && CoveredPixels(vertices, indices) > kPixelsWorthSharing) {
-        team.Run(fill);
+    Share(CoveredPixels(vertices, indices), fill);
+}
+
+void SoftwareGraphics::Share(float pixels, const std::function<void(RowShare)>& job) {
+    if (pixels > kPixelsWorthSharing) {
+        team.Run(job);
     } else {
-        fill({});
+        job({});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/graphics.h"
 #include "platform/software/rasterizer.h"
 
@@ -31,6 +33,9 @@ protected:
     const Bitmap& Screen() const { return screen; }
 
 private:
+    /// Has the team share out the rows of a drawing that covers enough pixels to be worth it.
+    void Share(float pixels, const std::function<void(RowShare)>& job);
+
     glm::ivec2 screenSize;
     Bitmap screen{{0, 0}};
     Bitmap* target = &screen;
