@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "data/level_parser.h"
 #include "data/player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -109,6 +110,19 @@ bool PlayLevel(int level, const Options& options) {
     return Report(level, LevelPlayer(game.pointer, style).Play(), options);
 }
 
+/// The levels in the order in which to deal them out: the longest first, by their three-star time, so that
+/// no core is left with a long level at the end while the others idle.
+std::vector<int> LongestFirst(std::vector<int> levels, const std::string& dataFolder) {
+    std::map<int, int> seconds;
+    for (const int level : levels) {
+        const std::string path = dataFolder + "/" + LevelFilePath(level);
+        const std::optional<LDLevel> description = ParseLevel(ReadFile(path).value_or(""), path);
+        seconds[level] = description ? description->end_condition.end_condition_amount03 : 0;
+    }
+    std::ranges::stable_sort(levels, std::greater(), [&](int level) { return seconds[level]; });
+    return levels;
+}
+
 /// There is one engine to a process, so each level gets a process; that also tells a crash from a loss.
 bool PlayLevels(const Options& options) {
     std::map<pid_t, int> running;
@@ -119,7 +133,7 @@ bool PlayLevels(const Options& options) {
         if (level && WIFSIGNALED(status)) Print(fmt::format("level {:02} crashed", level.mapped()));
         allPassed &= status == 0;
     };
-    for (const int level : options.levels) {
+    for (const int level : LongestFirst(options.levels, options.dataFolder)) {
         if (running.size() >= options.jobs) awaitOne();
         const pid_t child = fork();
         if (child < 0) return false;
