@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -15,6 +17,18 @@ struct Vertex {
     glm::vec2 position;
     Rgba color;
     glm::vec2 uv;
+};
+
+/// Some parts of a screen, as bands of rows from the top down, each with runs of pixels from left to right.
+/// Rows and pixels run from the first up to, and not including, the last.
+struct ScreenParts {
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+        std::vector<std::pair<int, int>> runs;
+    };
+
+    std::vector<Band> bands;
 };
 
 /// The two triangles of a quad whose corners run top left, top right, bottom left, bottom right.
@@ -51,10 +65,29 @@ public:
     virtual void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                       std::span<const int> indices) = 0;
 
+    /// Whether the screen still holds the picture last drawn, so that a frame can draw only what changed.
+    virtual bool CanDrawPart() const { return false; }
+
+    /// Clears those parts of the screen alone, and keeps the drawing that follows within them. Where the
+    /// screen is not kept, it is `Begin` on the screen.
+    virtual void BeginParts(const ScreenParts& parts, Rgba clearColor) {
+        static_cast<void>(parts);
+        Begin(nullptr, clearColor);
+    }
+
     /// What has been drawn since `Begin`.
     virtual Image ReadPixels() = 0;
 
+    /// Shows what has been drawn on the screen since the last time.
     virtual void Present() = 0;
+
+    /// The picture in the window is gone, as when the window has been uncovered or resized, so the next
+    /// frame is to be drawn whole.
+    void ForgetPicture() { isPictureLost = true; }
+    bool TakePictureLost() { return std::exchange(isPictureLost, false); }
+
+private:
+    bool isPictureLost = true;
 };
 
 }  // namespace hearthward

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/drawing/camera.h"
+#include "engine/drawing/damage.h"
 #include "engine/drawing/mesh.h"
 #include "engine/drawing/particles.h"
 #include "engine/drawing/renderer.h"
@@ -163,6 +164,81 @@ TEST_F(Drawing, WhatIsMissingIsNamedOnceAndDrawsNothing) {
     }
     for (const char* name : {"unicorn", "blue.png", "torn.json", "Fonts", "gallop", "neigh.ogg"})
         EXPECT_EQ(TakeLogged(name), 1) << name;
+}
+
+TEST_F(Drawing, AFrameLikeTheLastIsNotDrawnAndAMoveRedrawsOnlyWhereItWasAndIs) {
+    Sprite& still = Place("red", Layer::Interface, {-600, 300, 0});
+    Sprite& moving = Place("blue", Layer::Interface, {0, 0, 0});
+    Renderer& renderer = GetRenderer();
+    const auto draw = [&] {
+        RunFrames();
+        renderer.DrawFrame();
+        return std::vector<Rect>(renderer.DrawnAreas().begin(), renderer.DrawnAreas().end());
+    };
+    ASSERT_EQ(draw().size(), 1) << "the first picture is drawn whole";
+    EXPECT_THAT(draw(), testing::IsEmpty());
+
+    moving.Object().localPosition.x = 300;
+    const std::vector<Rect> areas = draw();
+    const auto isDrawn = [&](Vec2 place) {
+        const Vec2 pixel = LayerToScreen(Layer::Interface)(place);
+        return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(pixel); });
+    };
+    EXPECT_TRUE(isDrawn({0, 0}));
+    EXPECT_TRUE(isDrawn({300, 0}));
+    EXPECT_FALSE(isDrawn(Vec2(still.Object().localPosition)));
+    EXPECT_EQ(PixelAt({0, 0}), kBlackPixel);
+    EXPECT_EQ(PixelAt({300, 0}), kBluePixel);
+
+    platform->GetGraphics().ForgetPicture();
+    EXPECT_EQ(draw().size(), 1) << "a window that has lost its picture is drawn whole";
+}
+
+TEST(Damage, CoversWhatAppearedWentMovedOrChangedItsOrderAndNothingElse) {
+    using Mark = DrawList::Mark;
+    const auto at = [](std::uint64_t content, float left, float bottom) {
+        return Mark{content, {{left, bottom}, {left + 20, bottom + 20}}};
+    };
+    const Mark still = at(1, 250, 150);
+    const Mark sky = at(2, 0, 0);
+    const Mark bird = at(3, 10, 10);
+    const Mark birdFlown = at(4, 100, 60);
+    const Mark tree = at(5, 5, 5);
+    struct Case {
+        std::string name;
+        std::vector<Mark> before;
+        std::vector<Mark> now;
+        std::vector<Rect> changed;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"the same", {sky, bird, still}, {sky, bird, still}, {}},
+             {"moved", {sky, bird, still}, {sky, birdFlown, still}, {bird.area, birdFlown.area}},
+             {"came", {sky, still}, {sky, bird, still}, {bird.area}},
+             {"went", {sky, bird, still}, {sky, still}, {bird.area}},
+             {"in front now",
+              {sky, bird, tree, still},
+              {sky, tree, bird, still},
+              {bird.area.Intersection(tree.area)}},
+             {"the same twice, one gone", {sky, tree, tree, still}, {sky, tree, still}, {tree.area}},
+         }) {
+        Damage damage;
+        EXPECT_EQ(damage.Compare(each.before, {320, 200}).size(), 1) << "all of it, the first time";
+        const std::vector<Rect> areas = damage.Compare(each.now, {320, 200});
+        EXPECT_EQ(areas.empty(), each.changed.empty()) << each.name;
+        for (const Rect& changed : each.changed) {
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Rect& area) {
+                return area.Contains(changed.min) && area.Contains(changed.max);
+            })) << each.name;
+        }
+        for (const Rect& area : areas) EXPECT_FALSE(area.Overlaps(still.area)) << each.name;
+    }
+
+    Damage damage;
+    const std::vector<Mark> marks{sky, still};
+    damage.Compare(marks, {320, 200});
+    const std::vector<Rect> resized = damage.Compare(marks, {300, 200});
+    ASSERT_EQ(resized.size(), 1);
+    EXPECT_EQ(resized[0].max, Vec2(300, 200)) << "a new size of screen draws all of it";
 }
 
 }  // namespace

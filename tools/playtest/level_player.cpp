@@ -98,7 +98,11 @@ LevelResult LevelPlayer::Play() {
     if (!IsRunning() && !Begin(pointer)) return {.waitingFor = "the level to begin"};
     Stopwatch watch;
     TaskManager::I().event_tasksCompleted.Add(Bind(&watch, [&watch] { watch.isWon = true; }));
-    pointer.onFrame = [&watch] { watch.Tick(); };
+    const std::function<void()> outerWatch = pointer.onFrame;
+    pointer.onFrame = [&watch, &outerWatch] {
+        watch.Tick();
+        if (outerWatch) outerWatch();
+    };
     Report("start");
 
     TutorialFollower tutorial(pointer, [this](const std::string& step) { Report(step); });
@@ -118,7 +122,7 @@ LevelResult LevelPlayer::Play() {
         progress = Progress();
         lastProgressTime = Time();
     }
-    pointer.onFrame = nullptr;
+    pointer.onFrame = outerWatch;
     Report("end");
 
     return {.isWon = watch.isWon,

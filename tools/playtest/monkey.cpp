@@ -122,7 +122,11 @@ std::optional<std::string> RunMonkey(Pointer& pointer, float seconds, unsigned s
                                      const std::function<void(std::mt19937&)>& steer) {
     std::mt19937 random(seed);
     Referee referee;
-    pointer.onFrame = [&referee] { referee.Watch(); };
+    const std::function<void()> outerWatch = pointer.onFrame;
+    pointer.onFrame = [&referee, &outerWatch] {
+        referee.Watch();
+        if (outerWatch) outerWatch();
+    };
     double lastDrawing = Time();
     double lastChoice = Time();
     for (const double end = Time() + seconds; Time() < end && !referee.fault;) {
@@ -139,7 +143,7 @@ std::optional<std::string> RunMonkey(Pointer& pointer, float seconds, unsigned s
 
     // Left alone, whatever is still going on must come to an end.
     pointer.WaitUntil([&] { return referee.fault || referee.IsAllQuiet(); }, kLongestJob + 1);
-    pointer.onFrame = nullptr;
+    pointer.onFrame = outerWatch;
     return referee.fault;
 }
 

@@ -45,7 +45,7 @@ public:
 
     int Presses() const { return presses; }
 
-    /// Called after every frame.
+    /// Called after every frame. Whoever sets it for a while calls what was there before, and puts it back.
     std::function<void()> onFrame;
     std::function<void(Vec2 screenPosition)> onPress;
 

@@ -1,11 +1,17 @@
 #include "engine/assets/page.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "platform/files.h"
 
 namespace hearthward {
+
+std::uint64_t Page::NewRevision() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
 
 std::optional<Image> Page::Decode(const std::string& path) {
     return DecodeImage(ReadFile(path).value_or(""));

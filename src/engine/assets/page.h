@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,15 @@ public:
 
     /// A clear page that can be drawn into.
     explicit Page(glm::ivec2 size) : size(size), pending(Image(size.x, size.y)), isRenderTarget(true) {}
+
+    /// Changes whenever what the page shows has changed since it was first drawn from, and is never the same
+    /// for two pages, so that a picture can be kept for as long as the pages that it was drawn from keep
+    /// theirs. Loading the page again gives what it showed before.
+    std::uint64_t Revision() const { return revision; }
+
+    /// Something has been drawn into the page. Pages that only gain pictures in their clear parts need not
+    /// say so.
+    void MarkChanged() { revision = NewRevision(); }
 
     /// Reads a picture file. May be called from any thread.
     static std::optional<Image> Decode(const std::string& path);
@@ -37,12 +47,15 @@ public:
     void Unload() { texture.reset(); }
 
 private:
+    static std::uint64_t NewRevision();
+
     std::string path;
     glm::ivec2 size{};
     std::optional<Image> pending;
     std::unique_ptr<Texture> texture;
     bool isRenderTarget = false;
     bool failed = false;
+    std::uint64_t revision = NewRevision();
 };
 
 }  // namespace hearthward

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/assets/page.h"
 
@@ -14,11 +15,26 @@ Rgba ToBytes(Color color) {
     return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
+/// Folds words into a running 64-bit hash.
+class Hasher {
+public:
+    explicit Hasher(std::uint64_t seed) : hash(seed) {}
+
+    void Add(std::uint64_t value) { hash = std::rotl((hash ^ value) * 0x9E3779B97F4A7C15u, 29); }
+
+    std::uint64_t Value() const { return hash; }
+
+private:
+    std::uint64_t hash;
+};
+
 }  // namespace
 
 void DrawList::Reset(Vec2 size) {
     targetSize = size;
+    for (Batch& batch : std::span(batches).first(batchCount)) batch.page.reset();
     batchCount = 0;
+    marks.clear();
 }
 
 void DrawList::BeginGraphic(const Transform& projection, const Transform& localToWorld, const Rect& clipArea,
@@ -57,12 +73,32 @@ void DrawList::AddMesh(const SpriteFrame* frame, std::span<const MeshVertex> ver
     if (!area.Overlaps(clip)) return;
 
     Batch& batch = BatchFor(frame, area);
-    for (const int index : indices) batch.indices.push_back(static_cast<int>(batch.vertices.size()) + index);
+    const std::size_t first = batch.vertices.size();
+    for (const int index : indices) batch.indices.push_back(static_cast<int>(first) + index);
     for (const MeshVertex& vertex : vertices) {
         const Vec2 pixel = toPixels(vertex.position);
         const Vec2 texel = frame ? frame->pixels.At({vertex.uv.x, 1 - vertex.uv.y}) : Vec2();
         batch.vertices.push_back({{pixel.x, targetSize.y - pixel.y}, ToBytes(vertex.color * tint), texel});
     }
+    MarkMesh(frame ? frame->page.get() : nullptr, area, std::span(batch.vertices).subspan(first), indices);
+}
+
+void DrawList::MarkMesh(const Page* page, const Rect& area, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
+    // A mark to a mesh rather than to a graphic, so that sparks flying all over the screen leave the sky
+    // between them alone.
+    Mark& mark = marks.emplace_back(Mark{.content = static_cast<std::uint64_t>(blend), .area = area});
+
+    Hasher hasher(mark.content);
+    hasher.Add(page ? page->Revision() : 0);
+    const auto bitsOf = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    for (const Vertex& vertex : vertices) {
+        hasher.Add(std::uint64_t{bitsOf(vertex.position.x)} << 32 | bitsOf(vertex.position.y));
+        hasher.Add(std::uint64_t{bitsOf(vertex.uv.x)} << 32 | bitsOf(vertex.uv.y));
+        hasher.Add(std::bit_cast<std::uint32_t>(vertex.color));
+    }
+    for (const int index : indices) hasher.Add(static_cast<std::uint64_t>(index));
+    mark.content = hasher.Value();
 }
 
 DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) {
@@ -79,6 +115,7 @@ DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) 
         Batch& fresh = batches[*chosen];
         fresh.page = frame ? frame->page : nullptr;
         fresh.blend = blend;
+        fresh.isReady = false;
         fresh.vertices.clear();
         fresh.indices.clear();
         fresh.covered.clear();
@@ -95,16 +132,22 @@ DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) 
     return batch;
 }
 
-void DrawList::Submit(Graphics& graphics) {
-    for (Batch& batch : std::span(batches).first(std::exchange(batchCount, 0))) {
-        const std::shared_ptr<Page> page = std::move(batch.page);
-        const Texture* texture = page ? page->Load(graphics) : nullptr;
-        if (page && !texture) continue;
-        if (page) {
-            for (Vertex& vertex : batch.vertices) vertex.uv /= Vec2(page->Size());
+void DrawList::Draw(Graphics& graphics, const Rect& area) {
+    for (Batch& batch : std::span(batches).first(batchCount)) {
+        const Texture* texture = batch.page ? batch.page->Load(graphics) : nullptr;
+        if (batch.page && !texture) continue;
+        if (batch.page && !std::exchange(batch.isReady, true)) {
+            for (Vertex& vertex : batch.vertices) vertex.uv /= Vec2(batch.page->Size());
         }
+        if (std::ranges::none_of(batch.covered, [&](const Rect& covered) { return covered.Overlaps(area); }))
+            continue;
         graphics.Draw(texture, batch.blend, batch.vertices, batch.indices);
     }
+}
+
+void DrawList::Submit(Graphics& graphics) {
+    Draw(graphics);
+    Reset(targetSize);
 }
 
 }  // namespace hearthward

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,6 +24,15 @@ class DrawList {
 public:
     static constexpr Rect kWholeFrame{{0, 0}, {1, 1}};
 
+    /// What one mesh or quad has added, enough to tell whether it looks as it did in another frame.
+    struct Mark {
+        std::uint64_t content = 0;  ///< Its triangles, the pictures that they show and how they blend.
+        Rect area;                  ///< Around them, in pixels from the bottom left of the target.
+    };
+
+    /// Everywhere in a target.
+    static constexpr Rect kEverywhere{{-1e30f, -1e30f}, {1e30f, 1e30f}};
+
     /// Starts an empty list for a target of that size.
     void Reset(Vec2 targetSize);
 
@@ -43,16 +53,28 @@ public:
     void AddMesh(const SpriteFrame* frame, std::span<const MeshVertex> vertices,
                  std::span<const int> indices);
 
+    /// Each mesh and quad in the order in which it was added.
+    std::span<const Mark> Marks() const { return marks; }
+
+    /// Draws the triangles, as far as they lie in `area` (in pixels from the bottom left); the list is kept,
+    /// so that it can be drawn again in another area.
+    void Draw(Graphics& graphics, const Rect& area = kEverywhere);
+
+    /// Draws everything, and empties the list.
     void Submit(Graphics& graphics);
 
 private:
     struct Batch {
         std::shared_ptr<Page> page;
         BlendMode blend = BlendMode::Alpha;
+        bool isReady = false;          // Its page is loaded, and the `uv` are in its size.
         std::vector<Vertex> vertices;  // Their `uv` is in pixels until the page's size is known.
         std::vector<int> indices;
         std::vector<Rect> covered;
     };
+
+    void MarkMesh(const Page* page, const Rect& area, std::span<const Vertex> vertices,
+                  std::span<const int> indices);
 
     /// The earliest batch of this page that `area` can join without passing under something it overlaps.
     Batch& BatchFor(const SpriteFrame* frame, const Rect& area);
@@ -67,6 +89,8 @@ private:
     Color tint;
     BlendMode blend = BlendMode::Alpha;
     std::optional<std::size_t> batchOfGraphic;
+
+    std::vector<Mark> marks;
 };
 
 }  // namespace hearthward

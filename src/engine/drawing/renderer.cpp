@@ -38,12 +38,61 @@ void Renderer::Register(Graphic& graphic) {
 }
 
 void Renderer::DrawFrame() {
-    DrawScreen();
+    RunOffscreenJobs();
+    if (sceneCamera && sceneCamera->imageEffect) {
+        DrawScreenWithEffect();
+        damage.Forget();
+        drawnAreas = {{{0, 0}, graphics.ScreenSize()}};
+        graphics.Present();
+        return;
+    }
+
+    GatherScreen();
+    const Vec2 screen = graphics.ScreenSize();
+    drawnAreas = damage.Compare(list.Marks(), screen);
+    if (graphics.TakePictureLost()) drawnAreas = {{{0, 0}, screen}};
+    if (drawnAreas.empty()) {
+        list.Reset(screen);
+        return;
+    }
+
+    const Rect whole{{0, 0}, screen};
+    const std::optional<ScreenParts> tiles =
+        graphics.CanDrawPart() ? TilesUnder(drawnAreas, graphics.ScreenSize()) : std::nullopt;
+    if (tiles && tiles->bands.empty()) {
+        list.Reset(screen);
+        return;
+    }
+    if (tiles) {
+        // What lies in none of the tiles needs no drawing; their rows count from the top.
+        Rect around{{screen.x, screen.y - static_cast<float>(tiles->bands.back().bottom)},
+                    {0, screen.y - static_cast<float>(tiles->bands.front().top)}};
+        for (const ScreenParts::Band& band : tiles->bands) {
+            around.min.x = std::min(around.min.x, static_cast<float>(band.runs.front().first));
+            around.max.x = std::max(around.max.x, static_cast<float>(band.runs.back().second));
+        }
+        graphics.BeginParts(*tiles, kBarColor);
+        list.Draw(graphics, around);
+    } else {
+        drawnAreas = {whole};
+        graphics.Begin(nullptr, kBarColor);
+        list.Draw(graphics);
+    }
+    list.Reset(screen);
     graphics.Present();
 }
 
 Image Renderer::Capture() {
-    DrawScreen();
+    RunOffscreenJobs();
+    if (sceneCamera && sceneCamera->imageEffect) {
+        DrawScreenWithEffect();
+        damage.Forget();
+    } else {
+        GatherScreen();
+        damage.Compare(list.Marks(), graphics.ScreenSize());
+        graphics.Begin(nullptr, kBarColor);
+        list.Submit(graphics);
+    }
     return graphics.ReadPixels();
 }
 
@@ -64,17 +113,22 @@ void Renderer::RunOffscreenJobs() {
         if (!texture) continue;
         graphics.Begin(texture, {});
         job.list.Submit(graphics);
+        job.target->MarkChanged();
     }
     offscreenJobs.clear();
 }
 
-void Renderer::DrawScreen() {
+void Renderer::DrawScreenWithEffect() {
+    graphics.Begin(nullptr, kBarColor);
+    GatherScreen();
+    list.Submit(graphics);
+}
+
+void Renderer::GatherScreen() {
     const Rect viewport = Viewport();
-    RunOffscreenJobs();
     glyphs->BeginFrame(viewport.Size().y / kViewHeight);
     SortItems();
 
-    graphics.Begin(nullptr, kBarColor);
     list.Reset(graphics.ScreenSize());
     Gather(list, Layer::Backdrop, Layer::Popups, LayerToScreen(Layer::Backdrop), viewport);
     if (sceneCamera && sceneCamera->imageEffect) ApplyImageEffect();
@@ -87,7 +141,6 @@ void Renderer::DrawScreen() {
     list.AddQuad(nullptr, {{0, 0}, {screen.x, viewport.min.y}});
     list.AddQuad(nullptr, {{viewport.max.x, 0}, screen});
     list.AddQuad(nullptr, {{0, viewport.max.y}, screen});
-    list.Submit(graphics);
 }
 
 void Renderer::SortItems() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "engine/drawing/damage.h"
 #include "engine/drawing/draw_list.h"
 #include "engine/drawing/view.h"
 
@@ -20,10 +22,11 @@ public:
 
     void Register(Graphic& graphic);
 
-    /// Draws the scene as it is now, and shows it.
+    /// Draws the scene as it is now, and shows it: as far as it differs from the picture last shown, and not
+    /// at all when it is the same.
     void DrawFrame();
 
-    /// Draws the scene as it is now into an image, on any platform.
+    /// Draws the scene as it is now, all of it, into an image, on any platform.
     Image Capture();
 
     /// Draws the offscreen layer, as far as it is below `root`, into a render texture.
@@ -31,6 +34,10 @@ public:
                        const Transform& worldToPixels);
 
     GlyphCache& Glyphs() { return *glyphs; }
+
+    /// What the last frame drew again, in pixels from the bottom left: nothing when it was the same as the
+    /// one before, the whole screen when it had to be drawn whole.
+    std::span<const Rect> DrawnAreas() const { return drawnAreas; }
 
     Ref<Camera> sceneCamera;
 
@@ -45,7 +52,11 @@ private:
         DrawList list;
     };
 
-    void DrawScreen();
+    /// Draws the scene whole, through a camera's image effect. The effect may change any pixel.
+    void DrawScreenWithEffect();
+
+    /// Fills `list` with the scene as it is now.
+    void GatherScreen();
     void SortItems();
     void Gather(DrawList& into, Layer first, Layer last, const Transform& worldToPixels, const Rect& area);
     void ApplyImageEffect();
@@ -56,6 +67,8 @@ private:
     std::vector<Ref<Graphic>> registered;
     std::vector<Item> items;
     DrawList list;
+    Damage damage;
+    std::vector<Rect> drawnAreas;
     std::vector<OffscreenJob> offscreenJobs;
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <glm/common.hpp>
 
@@ -124,13 +125,33 @@ public:
 
     glm::ivec2 ScreenSize() const override { return PixelsOf(window); }
 
+    /// Hands over only the parts drawn since the last frame: the rest of the window's picture is as it was.
     void Present() override {
+        const std::vector<ScreenParts> drawn = TakeDrawnParts();
         SDL_Surface* surface = SDL_GetWindowSurface(&window);
         if (!surface) return;
         const glm::ivec2 size = glm::min(Screen().Size(), glm::ivec2(surface->w, surface->h));
-        SDL_ConvertPixels(size.x, size.y, SDL_PIXELFORMAT_BGR888, Screen().Row(0), Screen().Size().x * 4,
-                          surface->format->format, surface->pixels, surface->pitch);
-        SDL_UpdateWindowSurface(&window);
+        std::vector<SDL_Rect> rects;
+        for (const ScreenParts& parts : drawn) {
+            for (const ScreenParts::Band& band : parts.bands) {
+                for (const auto& [start, stop] : band.runs) {
+                    const glm::ivec2 low = glm::clamp(glm::ivec2(start, band.top), glm::ivec2(0), size);
+                    const glm::ivec2 high = glm::clamp(glm::ivec2(stop, band.bottom), low, size);
+                    if (low.x < high.x && low.y < high.y)
+                        rects.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+                }
+            }
+        }
+        const int bytesPerPixel = surface->format->BytesPerPixel;
+        for (const SDL_Rect& rect : rects) {
+            SDL_ConvertPixels(
+                rect.w, rect.h, SDL_PIXELFORMAT_BGR888, Screen().Row(rect.y) + rect.x, Screen().Size().x * 4,
+                surface->format->format,
+                static_cast<std::byte*>(surface->pixels) + rect.y * surface->pitch + rect.x * bytesPerPixel,
+                surface->pitch);
+        }
+        if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
     }
 
 private:

@@ -56,6 +56,19 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+/// Whether the window's picture must be drawn again whole after this change of the window.
+bool LosesPicture(Uint8 change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return true;
+        default: return false;
+    }
+}
+
 /// Left to itself the C library learns to keep blocks of a picture's size when they are freed.
 void HandPicturesBackWhenFreed() {
 #ifdef __GLIBC__
@@ -130,6 +143,7 @@ public:
     std::vector<InputEvent> PollInput() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) graphics->ForgetPicture();
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
         return events;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -87,15 +88,18 @@ struct Ramp {
     Channels step;
 };
 
+/// Fills `count` pixels from the `skip`-th on of a span of `length` that runs from `first` to `last`.
 template <bool IsAdditive>
-void FillSpan(Rgba* pixel, int count, const Bitmap& texture, const Shade& first, const Shade& last) {
+void FillSpan(Rgba* pixel, int count, const Bitmap& texture, const Shade& first, const Shade& last,
+              int length, int skip) {
     // Steps round towards zero, so they never carry the place off the texture.
-    const int steps = std::max(count - 1, 1);
+    const int steps = std::max(length - 1, 1);
     const Place step = (last.place - first.place) / steps;
-    Place place = first.place;
+    const glm::ivec4 tintStep = last.tint == first.tint ? glm::ivec4(0) : (last.tint - first.tint) / steps;
+    Place place = first.place + skip * step;
     Ramp across(glm::ivec4(place.x), glm::ivec4(step.x));
     Ramp down(glm::ivec4(place.y), glm::ivec4(step.y));
-    Ramp tint(first.tint, last.tint == first.tint ? glm::ivec4(0) : (last.tint - first.tint) / steps);
+    Ramp tint(first.tint + skip * tintStep, tintStep);
 
     const Rgba* const texels = texture.Row(0);
     const std::ptrdiff_t stride = texture.Size().x;
@@ -174,7 +178,7 @@ float Crossing(glm::vec2 upper, glm::vec2 lower, float y) {
 }  // namespace
 
 void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners,
-                  RowShare rows) {
+                  RowShare rows, const ScreenParts* parts) {
     constexpr float kLeastArea = 1e-3f;
 
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
@@ -184,22 +188,37 @@ void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::a
     const float area = std::abs(glm::determinant(glm::mat2(middle - top, bottom - top)));
     if (!std::isfinite(area) || area < kLeastArea) return;
 
-    const Shading shading(corners, texture.Size(), blend);
-    const auto fillSpan = blend == BlendMode::Additive ? FillSpan<true> : FillSpan<false>;
     const glm::ivec2 size = target.Size();
     const int first = FirstPixel(top.y, size.y);
     const int end = FirstPixel(bottom.y, size.y);
-    for (int y = first + ((rows.first - first) % rows.step + rows.step) % rows.step; y < end;
-         y += rows.step) {
-        const float centre = static_cast<float>(y) + 0.5f;
-        const float longSide = Crossing(top, bottom, centre);
-        const float shortSide =
-            centre < middle.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
-        const int left = FirstPixel(std::min(longSide, shortSide), size.x);
-        const int right = FirstPixel(std::max(longSide, shortSide), size.x);
-        if (left < right)
-            fillSpan(target.Row(y) + left, right - left, texture, shading.At(left, y),
-                     shading.At(right - 1, y));
+    const ScreenParts::Band whole{0, size.y, {{0, size.x}}};
+    const std::span<const ScreenParts::Band> bands = parts ? std::span(parts->bands) : std::span(&whole, 1);
+    if (bands.empty() || end <= bands.front().top || first >= bands.back().bottom) return;
+
+    const Shading shading(corners, texture.Size(), blend);
+    const auto fillSpan = blend == BlendMode::Additive ? FillSpan<true> : FillSpan<false>;
+    for (const ScreenParts::Band& band : bands) {
+        const int from = std::max(first, band.top);
+        const int to = std::min(end, band.bottom);
+        for (int y = from + ((rows.first - from) % rows.step + rows.step) % rows.step; y < to;
+             y += rows.step) {
+            const float centre = static_cast<float>(y) + 0.5f;
+            const float longSide = Crossing(top, bottom, centre);
+            const float shortSide =
+                centre < middle.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
+            const int left = FirstPixel(std::min(longSide, shortSide), size.x);
+            const int right = FirstPixel(std::max(longSide, shortSide), size.x);
+            if (left >= right) continue;
+            const Shade leftShade = shading.At(left, y);
+            const Shade rightShade = shading.At(right - 1, y);
+            for (const auto& [runStart, runEnd] : band.runs) {
+                const int start = std::max(left, runStart);
+                const int stop = std::min(right, runEnd);
+                if (start < stop)
+                    fillSpan(target.Row(y) + start, stop - start, texture, leftShade, rightShade,
+                             right - left, start - left);
+            }
+        }
     }
 }
 

@@ -25,9 +25,10 @@ private:
     std::vector<Rgba> pixels;
 };
 
-/// Blends one textured and tinted triangle into the target's rows of `rows`, with a bilinear filter.
-/// Triangles that share an edge neither overlap nor leave a gap.
+/// Blends one textured and tinted triangle into the target's rows of `rows`, with a bilinear filter, and
+/// only within `parts` when there are any. Triangles that share an edge neither overlap nor leave a gap, and
+/// a pixel comes out the same whatever the parts.
 void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::array<Vertex, 3> corners,
-                  RowShare rows = {});
+                  RowShare rows = {}, const ScreenParts* parts = nullptr);
 
 }  // namespace hearthward

@@ -58,9 +58,43 @@ void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const 
 void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
     if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
     target = texture ? static_cast<Bitmap*>(texture) : &screen;
+    parts.reset();
     const glm::ivec2 size = target->Size();
+    if (!texture) drawnParts = {ScreenParts{{{0, size.y, {{0, size.x}}}}}};
     Share(static_cast<float>(size.x) * static_cast<float>(size.y), [&](RowShare rows) {
         for (int y = rows.first; y < size.y; y += rows.step) std::fill_n(target->Row(y), size.x, clearColor);
+    });
+    drawCalls = 0;
+}
+
+void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
+    if (screen.Size() != ScreenSize()) {
+        Begin(nullptr, clearColor);
+        return;
+    }
+    target = &screen;
+    parts = ScreenParts{};
+    float pixels = 0;
+    for (const ScreenParts::Band& band : wanted.bands) {
+        ScreenParts::Band& kept = parts->bands.emplace_back(ScreenParts::Band{
+            std::clamp(band.top, 0, screen.Size().y), std::clamp(band.bottom, 0, screen.Size().y), {}});
+        for (const auto& [start, stop] : band.runs) {
+            const int from = std::clamp(start, 0, screen.Size().x);
+            const int to = std::clamp(stop, from, screen.Size().x);
+            if (from < to) kept.runs.emplace_back(from, to);
+            pixels += static_cast<float>((to - from) * (kept.bottom - kept.top));
+        }
+        if (kept.top >= kept.bottom || kept.runs.empty()) parts->bands.pop_back();
+    }
+    drawnParts.push_back(*parts);
+    pixelsInParts = pixels;
+    Share(pixels, [&](RowShare rows) {
+        for (const ScreenParts::Band& band : parts->bands) {
+            for (int y = band.top + rows.first; y < band.bottom; y += rows.step) {
+                for (const auto& [from, to] : band.runs)
+                    std::fill(target->Row(y) + from, target->Row(y) + to, clearColor);
+            }
+        }
     });
     drawCalls = 0;
 }
@@ -69,13 +103,16 @@ void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<c
                             std::span<const int> indices) {
     ++drawCalls;
     const Bitmap& source = texture ? static_cast<const Bitmap&>(*texture) : white;
+    const ScreenParts* const within = parts ? &*parts : nullptr;
     const auto fill = [&](RowShare rows) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             FillTriangle(*target, source, blend,
-                         {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, rows);
+                         {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, rows,
+                         within);
         }
     };
-    Share(CoveredPixels(vertices, indices), fill);
+    const float covered = CoveredPixels(vertices, indices);
+    Share(parts ? std::min(covered, pixelsInParts) : covered, fill);
 }
 
 void SoftwareGraphics::Share(float pixels, const std::function<void(RowShare)>& job) {

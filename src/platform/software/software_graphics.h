@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/software/rasterizer.h"
@@ -21,16 +23,21 @@ public:
     std::unique_ptr<Texture> CreateRenderTarget(glm::ivec2 size) override;
     void UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) override;
     void Begin(Texture* texture, Rgba clearColor) override;
+    bool CanDrawPart() const override { return true; }
+    void BeginParts(const ScreenParts& parts, Rgba clearColor) override;
     void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
     Image ReadPixels() override;
-    void Present() override {}
+    void Present() override { TakeDrawnParts(); }
 
     /// Since the last `Begin`.
     int DrawCalls() const { return drawCalls; }
 
 protected:
     const Bitmap& Screen() const { return screen; }
+
+    /// The parts of the screen begun since the last call: all of it after a `Begin`.
+    std::vector<ScreenParts> TakeDrawnParts() { return std::exchange(drawnParts, {}); }
 
 private:
     /// Has the team share out the rows of a drawing that covers enough pixels to be worth it.
@@ -39,6 +46,9 @@ private:
     glm::ivec2 screenSize;
     Bitmap screen{{0, 0}};
     Bitmap* target = &screen;
+    std::optional<ScreenParts> parts;  // Where the drawing goes, when not everywhere.
+    float pixelsInParts = 0;
+    std::vector<ScreenParts> drawnParts;
     Bitmap white{{1, 1}};
     int drawCalls = 0;
     RowTeam team;
