@@ -1,12 +1,15 @@
 #include "platform/sdl/sdl_graphics.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include <spdlog/spdlog.h>
 #include <glm/common.hpp>
 
 #include "platform/sdl/sdl_handle.h"
@@ -158,12 +161,55 @@ private:
     SDL_Window& window;
 };
 
+/// What the OpenGL driver calls the device that it draws with, or nothing where SDL does not draw with
+/// OpenGL.
+std::string OpenGlDevice(SDL_Renderer& renderer) {
+    constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+    SDL_RendererInfo about;
+    if (SDL_GetRendererInfo(&renderer, &about) != 0 || !std::string_view(about.name).starts_with("opengl"))
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* const name = getString ? getString(kRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+/// Mesa's drivers that draw OpenGL on the processor: they cost several cores for what the game's own
+/// rasterizer draws on part of one.
+bool DrawsOnTheProcessor(std::string_view device) {
+    constexpr std::array kSoftwareDrivers{"llvmpipe", "softpipe", "swrast", "software rasterizer", "swr"};
+    std::string lower(device);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(
+        kSoftwareDrivers, [&](std::string_view driver) { return lower.find(driver) != std::string::npos; });
+}
+
+/// A renderer on the GPU, or null where the game's own rasterizer is to draw: where SDL_RENDER_DRIVER says
+/// "software", or, unless it names a driver, where there is no GPU.
 SdlRenderer OpenGpu(SDL_Window& window) {
     const char* const wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && std::string_view(wanted) == "software") return nullptr;
+    if (wanted && std::string_view(wanted) == "software") {
+        spdlog::info("Drawing with the game's own rasterizer, as SDL_RENDER_DRIVER says");
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    return SdlRenderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SdlRenderer renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        spdlog::info("Drawing with the game's own rasterizer: no GPU renderer opens ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo about;
+    SDL_GetRendererInfo(renderer.get(), &about);
+    const std::string device = OpenGlDevice(*renderer);
+    if (!wanted && DrawsOnTheProcessor(device)) {
+        spdlog::info("Drawing with the game's own rasterizer: there is no GPU, and OpenGL here is {}",
+                     device);
+        return nullptr;
+    }
+    spdlog::info("Drawing with {}{}{}", about.name, device.empty() ? "" : " on ", device);
+    return renderer;
 }
 
 }  // namespace
