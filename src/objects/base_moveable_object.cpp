@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/input/tap_item.h"
 #include "framework/app_timer.h"
 #include "objects/obstacles/obstacle.h"
 #include "objects/structures/cableway.h"
@@ -184,6 +185,9 @@ void BaseMoveableObject::HandleGameTimeScaleChanged(float val) {
 
 void BaseMoveableObject::SetVisibleCharacterModel(bool val) {
     modelTransfrom->SetActive(val);
+
+    // One that cannot be seen cannot be tapped: the tap goes to what lies behind.
+    if (uiItem) uiItem->SetEnabled(val);
 }
 
 void BaseMoveableObject::ContinueRunAnimation() {

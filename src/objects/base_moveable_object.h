@@ -52,6 +52,7 @@ public:
     void PlayAnimation(ActionType action = ActionType::Act_None, const std::string& animName = {});
     virtual float GetAnimationSpeed(const std::string& /*animName*/) const { return DefaultAnimatorSpeed; }
 
+    /// A hidden walker takes no taps.
     void SetVisibleCharacterModel(bool val);
     void SetPause(bool move) { isRunPaused = move; }
 

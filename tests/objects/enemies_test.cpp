@@ -3,6 +3,7 @@
 #include "objects/enemies/enemy_manager.h"
 #include "objects/enemies/enemy_unit.h"
 #include "objects/enemies/gremlin.h"
+#include "objects/structures/cableway.h"
 #include "simulation/path_point.h"
 #include "walker_test.h"
 
@@ -184,6 +185,34 @@ TEST_F(Enemies, AWorkerWhoIsCaughtOnHisWayHomeStillDelivers) {
     ASSERT_TRUE(RunUntilIdle(5));
     EXPECT_EQ(Wallet().wood, kPlenty + 2);
     EXPECT_TRUE(Member(house).IsFree());
+}
+
+TEST_F(Enemies, AWalkerInACabinTakesNoTaps) {
+    for (const ObjectType kind : {kObject_Enemy_Claw, kObject_Enemy_Gremlin, Obj_None}) {
+        SCOPED_TRACE(NameOf(kind));
+        level = {};
+        StartWith(kPlenty);
+        Road(4);
+        const int station = Put(Obj_Cableway, 1, 2);
+        Put(Obj_Cableway, 2, 2, 1);
+        const int lodge = Put(Obj_FiremanHouse01, Node({-800, 300}, {0}));
+        PutEnemy(kind, {0, 3});
+        Play();
+        Lodge(lodge);
+        Object<Cableway>(station)->Restore();
+
+        const Ref<BaseMoveableObject> walker =
+            kind == Obj_None ? Ref<BaseMoveableObject>(AwaitArrival<Chest>()) : AwaitArrival<Raider>();
+        ASSERT_TRUE(walker);
+        ASSERT_TRUE(RunUntil([&] { return !walker->modelTransfrom->IsActive(); }));
+        Click(walker->Object());
+        EXPECT_NE(GameLogicManager::I().SelectedObject(), walker.Get());
+        EXPECT_EQ(OpenActions(), 0);
+
+        ASSERT_TRUE(RunUntil([&] { return walker->modelTransfrom->IsActive(); }));
+        Tap(*walker);
+        EXPECT_EQ(GameLogicManager::I().SelectedObject(), walker.Get());
+    }
 }
 
 TEST_F(Enemies, ABeatenBeastVanishesWhereThereIsNoPool) {

@@ -36,9 +36,6 @@ void Chest::RunToSpawnPoint() {
 }
 
 void Chest::HandleOnClick() {
-    // It is out of sight, in a cableway's cabin.
-    if (isRunPaused) return;
-
     GameLogicManager::I().SelectObject(this);
     if (++m_ClickCount < m_DeadClickCount) {
         AudioManager::I().PlaySound(AudioClipId::sound_chest_click);
