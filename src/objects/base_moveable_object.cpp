@@ -190,6 +190,16 @@ void BaseMoveableObject::SetVisibleCharacterModel(bool val) {
     if (uiItem) uiItem->SetEnabled(val);
 }
 
+void BaseMoveableObject::GetOffCabin() {
+    if (!isRunPaused || !objectPathPoint) return;
+
+    // While he waits, his node is already that of the station where he is to be set down.
+    for (BaseObject* object : objectPathPoint->PointObjects()) {
+        auto* station = dynamic_cast<Cableway*>(object);
+        if (station && station->otherPortal && station->otherPortal->LetOff(*this)) return;
+    }
+}
+
 void BaseMoveableObject::ContinueRunAnimation() {
     PlayAnimation();
 }

@@ -59,6 +59,9 @@ public:
     /// Takes up the run again after a ride on a cableway.
     void ContinueRunAnimation();
 
+    /// Steps out of a cableway's cabin that has not set the walker down yet, at the station where he went in.
+    void GetOffCabin();
+
     /// Stops all that the walker is doing.
     void Disable() { StopAllRoutines(); }
 

@@ -3,6 +3,7 @@
 #include "objects/buildings/production_building.h"
 #include "objects/crew/fireman.h"
 #include "objects/crew/humorist.h"
+#include "objects/structures/cableway.h"
 #include "objects/structures/water_column.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/game_logic_manager.h"
@@ -150,6 +151,29 @@ TEST_F(Crew, AWalkerJumpsBetweenPortalsButNotToOneThatHeOnlyPasses) {
     };
     EXPECT_EQ(jumpsTo(near), 0);
     EXPECT_EQ(jumpsTo(far), 2);
+}
+
+TEST_F(Crew, AUnitCalledOffInACabinGetsOffWhereHeWentInAndGoesHomeFromThere) {
+    Road(4);
+    const int house = Put(Obj_House01, 0);
+    const int station = Put(Obj_Cableway, 1, 2);
+    Put(Obj_Cableway, 2, 2, 1);
+    const int pile = Put(Res_Wood, 3);
+    Play();
+    Object<Cableway>(station)->Restore();
+    Unit& worker = Member(house);
+
+    Tap(pile);
+    ASSERT_TRUE(RunUntil([&] { return worker.isRunPaused; }));
+    ActionsQueueManager::I().WorkerCanseledWork(&worker, worker.currentAction, Object(pile));
+    EXPECT_TRUE(worker.modelTransfrom->IsActive());
+    float farthest = worker.Position().x;
+    ASSERT_TRUE(RunUntil([&] {
+        farthest = std::max(farthest, worker.Position().x);
+        return worker.isAtHome;
+    }));
+    EXPECT_FLOAT_EQ(farthest, Object(station)->Position().x);
+    EXPECT_EQ(Wallet().wood, kPlenty);
 }
 
 TEST_F(Crew, FiremenTakeTurnsAtTheWellAndCarryItsWaterToTheFire) {

@@ -216,6 +216,9 @@ void Unit::EndJob() {
 void Unit::CancelJob() {
     curRunroutine.Stop();
 
+    // A passenger who has not been carried over yet gets off where he went in, and goes home from there.
+    GetOffCabin();
+
     // What was not cleared still blocks its node, so the way home starts on this side of it.
     const bool isAtTarget = target && target->ObjectPathPoint() == objectPathPoint;
     if (isAtTarget && previousPoint) objectPathPoint = previousPoint;

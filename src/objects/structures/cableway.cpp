@@ -90,6 +90,15 @@ void Cableway::HandleMoveableObjectEnteredOtherPortal(BaseMoveableObject* obj) {
     AudioManager::I().PlaySound(AudioClipId::sound_portal);
 }
 
+bool Cableway::LetOff(BaseMoveableObject& obj) {
+    if (std::erase_if(unitsWaiting, [&](const auto& walker) { return walker.Get() == &obj; }) == 0)
+        return false;
+    obj.SetObjectPathPoint(ObjectPathPoint());
+    obj.SetPause(false);
+    obj.SetVisibleCharacterModel(true);
+    return true;
+}
+
 void Cableway::Teleport(BaseMoveableObject* obj) {
     if (!obj || !otherPortal) return;
     obj->SetPosition({Vec2(otherPortal->Position()), obj->Position().z});

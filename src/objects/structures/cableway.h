@@ -21,6 +21,10 @@ public:
     /// Sets a walker down at the partner station.
     void Teleport(BaseMoveableObject* obj);
 
+    /// Lets a walker who went in here step out again, before the cabin has carried him over. False when he
+    /// is not waiting here.
+    bool LetOff(BaseMoveableObject& obj);
+
     Ref<Cableway> otherPortal;
 
     Ref<SceneObject> Cabin;
