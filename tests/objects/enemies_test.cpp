@@ -1,3 +1,7 @@
+#include "objects/animation/building_animation.h"
+#include "objects/animation/building_animation_cycle_part.h"
+#include "objects/buildings/farm.h"
+#include "objects/crew/worker.h"
 #include "objects/enemies/chest.h"
 #include "objects/enemies/claw.h"
 #include "objects/enemies/enemy_manager.h"
@@ -185,6 +189,41 @@ TEST_F(Enemies, AWorkerWhoIsCaughtOnHisWayHomeStillDelivers) {
     ASSERT_TRUE(RunUntilIdle(5));
     EXPECT_EQ(Wallet().wood, kPlenty + 2);
     EXPECT_TRUE(Member(house).IsFree());
+}
+
+TEST_F(Enemies, AClawThatCatchesAWorkerAtAHarvestThatEndsOnAnAnimationLeavesItUnpaid) {
+    Road(3);
+    const int house = Put(Obj_House01, 0);
+    const int id = Put(Obj_Farm01, 2);
+    PutEnemy(kObject_Enemy_Claw, {Node({0, -500})});
+    Play();
+    const Ref<Farm> farm = Object<Farm>(id);
+    ASSERT_TRUE(RunUntil([&] { return farm->productionCompleted; }));
+    ZqClaw* claw = AwaitArrival<ZqClaw>();
+
+    // A harvest that lasts as long as the farm's own animation.
+    SceneObject& host = CreateObject("harvest");
+    host.SetActive(false);
+    auto& part = host.Add<BuildingAnimationCyclePart>();
+    auto& harvest = host.Add<BuildingAnimation>();
+    harvest.cycleParts = {part};
+    harvest.repeatCount = 1;
+    host.SetActive(true);
+    farm->workAnim = harvest;
+    int ends = 0;
+    harvest.event_finished.Add([&ends](BuildingAnimation&) { ++ends; });
+
+    Worker& worker = Member<Worker>(house);
+    Tap(id);
+    ASSERT_TRUE(RunUntil([&] { return worker.objectToWorkHaveAnimation; }));
+    claw->Attack(worker);
+    RunFrames(2);
+    part.Finish();
+    RunFrames(2);
+    ASSERT_EQ(ends, 1);
+    ASSERT_TRUE(RunUntilIdle(10));
+    EXPECT_EQ(Wallet().food, kPlenty);
+    EXPECT_TRUE(farm->productionCompleted);
 }
 
 TEST_F(Enemies, AWalkerInACabinTakesNoTaps) {

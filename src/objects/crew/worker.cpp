@@ -72,6 +72,11 @@ void Worker::Attack() {
     isFree = false;
     isRunPaused = true;
     needToReturnHomeAfterWork = true;
+
+    // He drops his work, even one that waits for its animation. None of it is paid for: the claw's letting
+    // go calls the job off.
+    needToStopWork = true;
+    jobRoutine.Stop();
 }
 
 void Worker::GoHome() {
