@@ -81,7 +81,13 @@ SceneObject* TutorialImplementation::ShownStep() const {
 
 void TutorialImplementation::SetCurrentShown(bool isShown) {
     if (SceneObject* step = CurrentStep()) step->SetActive(isShown);
-    if (m_TimerPanel) m_TimerPanel->PauseTimer = ShownStep() != nullptr;
+    HoldClockWhileReading();
+}
+
+void TutorialImplementation::HoldClockWhileReading() {
+    // A step under which the player plays on must not stop the clock for the rest of the level.
+    if (m_TimerPanel)
+        m_TimerPanel->PauseTimer = ShownStep() != nullptr && GameGUIManager::I().uiBlocker->IsActive();
 }
 
 void TutorialImplementation::Finish() {
@@ -91,6 +97,7 @@ void TutorialImplementation::Finish() {
 
 void TutorialImplementation::DeactivateUIBlocker() {
     GameGUIManager::I().UIBlockerSetActive(false);
+    HoldClockWhileReading();
 }
 
 void TutorialImplementation::ResetBooster(BoostsManager::BoostType type) {

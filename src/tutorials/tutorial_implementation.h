@@ -29,7 +29,7 @@ public:
     void WaitEvent() { Finish(); }
     void DeactivateUIBlocker();
     void ResetBooster(BoostsManager::BoostType type);
-    /// From now on, a step holds the expert-mode clock while it shows.
+    /// From now on, a step holds the expert-mode clock while it shows and blocks input.
     void Main();
 
     /// Hides the hint button and passes its tap on to the game.
@@ -55,6 +55,7 @@ private:
     void NextStep();
     SceneObject* CurrentStep() const;
     void SetCurrentShown(bool isShown);
+    void HoldClockWhileReading();
 
     std::vector<Ref<SceneObject>> tutorials;
     Ref<PinchToZoomCamera2D> pinchCamera;

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "framework/app_timer.h"
 #include "level_ui/game_gui_manager.h"
+#include "level_ui/hud/timer_panel.h"
 #include "level_ui/popups/action_panels_manager.h"
 #include "platform/files.h"
 #include "playtest/level_player.h"
@@ -112,6 +113,35 @@ TEST_P(CampaignTutorial, RestartingOrSwitchingOffAtAnyStepLeavesALevelThatCanBeW
     }
 }
 
+/// Watches, frame by frame, the level's clock and how far the tutorial has come.
+class TutorialWitness final : public Component {
+public:
+    int framesClockStoodInPlay = 0;
+    int stepsLeft = -1;
+
+private:
+    void Update() override {
+        if (TimerPanel::I().PauseTimer && !GameGUIManager::I().uiBlocker->IsActive())
+            ++framesClockStoodInPlay;
+        // A win takes the tutorial away.
+        if (const auto* tutorial = TutorialsManager::I().Implementation())
+            stepsLeft = tutorial->StepCount() - tutorial->StepIndex();
+    }
+};
+
+/// The levels whose tutorials have steps under which the player plays on.
+using OpenStepsTutorial = CampaignTutorial;
+
+TEST_P(OpenStepsTutorial, APlayerWhoLeavesThemOpenKeepsTheClockGoingAndSeesEveryStepGo) {
+    ASSERT_TRUE(LevelPlayer::Begin(pointer));
+    const Ref<TutorialWitness> witness = CreateObject("Witness").Add<TutorialWitness>();
+    const LevelResult result = PlayLevel({.leavesOpenSteps = true});
+    EXPECT_TRUE(result.isWon) << result.waitingFor;
+    ASSERT_TRUE(witness);
+    EXPECT_EQ(witness->framesClockStoodInPlay, 0);
+    EXPECT_EQ(witness->stepsLeft, 0) << "A step still showed at the win";
+}
+
 TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
     for (const char* language : {"en", "fr", "de", "ru"}) {
         const StringTable table = ParseStringTable(
@@ -126,6 +156,8 @@ TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Level, OpenStepsTutorial, testing::Values(21, 30, 34),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Level, CampaignTutorial,
                          testing::Values(1, 2, 3, 5, 6, 7, 8, 11, 12, 14, 16, 21, 30, 34, 38),
                          testing::PrintToStringParamName());

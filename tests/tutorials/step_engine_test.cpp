@@ -4,7 +4,9 @@
 #include "engine/drawing/text.h"
 #include "framework/app_timer.h"
 #include "level_ui/hud/timer_panel.h"
+#include "objects/buildings/house.h"
 #include "objects/buildings/production_building.h"
+#include "objects/enemies/gremlin.h"
 #include "scenes/tutorials/script.h"
 #include "simulation/task_manager.h"
 #include "tutorials/levels/level_tutorials.h"
@@ -141,6 +143,74 @@ TEST_F(StepEngine, ReadingCostsNoTimeOnceTheClockIsHeld) {
     PressStep(tutorial);
     RunSeconds(5);
     EXPECT_GT(TimerPanel::I().LevelTime(), before + 4);
+}
+
+TEST_F(StepEngine, TheClockRunsWhileAStepLetsThePlayerPlay) {
+    Begin();
+    auto& tutorial = LaunchScript<Plain>([](auto& script) {
+        script.Say(kText).HoldClock().Ok();
+        script.Say(kText).FreeInput().Ok();
+    });
+    PressStep(tutorial);
+    RunSeconds(1);
+    ASSERT_TRUE(tutorial.ShownStep());
+    ASSERT_FALSE(IsInputBlocked());
+
+    const float before = TimerPanel::I().LevelTime();
+    RunSeconds(5);
+    EXPECT_GT(TimerPanel::I().LevelTime(), before + 4);
+}
+
+TEST_F(StepEngine, ASpeechOverTheMapLetsTapsThroughWhileThePlayerPlays) {
+    const int piles[] = {Pile(), Pile()};
+    Begin();
+    auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
+    ASSERT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+
+    // Orla stands on the first pile, then her bubble on the second.
+    const TutorialStep& step = *TutorialStep::Of(tutorial);
+    const Vec2 portraitPlace{-400, 4};
+    const Vec2 bubblePlace{125, 20};
+    for (int row = 0; const Vec2& over : {portraitPlace, bubblePlace}) {
+        const SceneObject& pile = Object(piles[row++])->Object();
+        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(pile));
+        step.speech->localPosition = {place - over, step.speech->localPosition.z};
+        RunFrames(2);
+        Click(pile);
+        EXPECT_EQ(OpenActions(), row);
+    }
+}
+
+TEST_F(StepEngine, TheRaidersStepEndsWhicheverWayARaiderIsDrivenOff) {
+    const int wardens = Thing(Obj_FiremanHouse01);
+    const int near = Node({-300, 350}, {0});
+    PutEnemy(kObject_Enemy_Gremlin, {Node({300, 350}, {near}), near}, 1);
+    StartWith(5);
+    using T = Zq2TutorialImplementation21;
+
+    for (const bool isWardenSentEarlier : {true, false}) {
+        SCOPED_TRACE(isWardenSentEarlier);
+        Begin();
+        Wallet().fireman = 1;
+        Object<House>(wardens)->DeInit(false, 0);
+        auto& tutorial = LaunchScript<T>([](auto& script) {
+            script.Say(kText).Ok();
+            script.Say(kText)
+                .FreeInput()
+                .WhenShown(&T::EndWhenARaiderIsDrivenOff)
+                .Tap(targets::AnyRaider(), &T::OnTutorialButton_Clicked);
+            script.Say(kText).Ok();
+        });
+        ASSERT_TRUE(RunUntil([] { return Find<Gremlin>() != nullptr; }));
+        const auto sendWarden = [] { Find<Gremlin>()->uiItem->SimulateClick(); };
+
+        // Past the hint: sent before the step, or by a tap on the raider's edge.
+        if (isWardenSentEarlier) sendWarden();
+        PressStep(tutorial);
+        ASSERT_TRUE(RunUntil([&] { return tutorial.StepIndex() == 1 && tutorial.ShownStep(); }));
+        if (!isWardenSentEarlier) sendWarden();
+        EXPECT_TRUE(RunUntil([&] { return tutorial.StepIndex() == 2; }, 30));
+    }
 }
 
 TEST_F(StepEngine, AScriptedPauseEndsWithTheLastStep) {

@@ -105,7 +105,8 @@ LevelResult LevelPlayer::Play() {
     };
     Report("start");
 
-    TutorialFollower tutorial(pointer, [this](const std::string& step) { Report(step); });
+    TutorialFollower tutorial(
+        pointer, [this](const std::string& step) { Report(step); }, style.leavesOpenSteps);
     const int pressesBefore = pointer.Presses();
     const double start = lastPlannedPress = Time();
     double lastProgressTime = start;

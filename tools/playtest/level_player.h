@@ -29,6 +29,10 @@ struct PlayStyle {
 
     /// It stops playing at this milestone.
     std::string stopAt;
+
+    /// It never presses the OK of a tutorial's step under which it may play, as a player who does not care
+    /// to read them, and plays on.
+    bool leavesOpenSteps = false;
 };
 
 struct LevelResult {

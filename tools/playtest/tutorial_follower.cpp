@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/tap_item.h"
 #include "level_ui/game_gui_manager.h"
 #include "playtest/pointer.h"
 #include "tutorials/steps/tutorial_step.h"
@@ -30,8 +31,14 @@ bool TutorialFollower::TakeTurn() {
         onStep(fmt::format("step_{:02}", index));
         return true;
     }
-    if (step && step->IsSpeaking() && pointer.Press(step->ItemToPress())) return true;
-    if (!GameGUIManager::I().uiBlocker->IsActive()) return false;
+    const bool isBlocked = GameGUIManager::I().uiBlocker->IsActive();
+    if (step && step->IsSpeaking()) {
+        // A hint is pressed as its target would be, but an open speech is left to go by itself.
+        const TapItem* item = step->ItemToPress();
+        const bool isLeftOpen = leavesOpenSteps && !isBlocked && item == step->okButton.Get();
+        if (!isLeftOpen && pointer.Press(item)) return true;
+    }
+    if (!isBlocked) return false;
     pointer.Wait(kGlance);
     return true;
 }

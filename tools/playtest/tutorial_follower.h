@@ -13,8 +13,9 @@ class Pointer;
 /// Does as the level's tutorial says, if it has one, and keeps count of the steps that it was shown.
 class TutorialFollower {
 public:
-    TutorialFollower(Pointer& pointer, std::function<void(const std::string&)> onStep)
-        : pointer(pointer), onStep(std::move(onStep)) {}
+    TutorialFollower(Pointer& pointer, std::function<void(const std::string&)> onStep,
+                     bool leavesOpenSteps = false)
+        : pointer(pointer), onStep(std::move(onStep)), leavesOpenSteps(leavesOpenSteps) {}
 
     /// Presses a hint, or waits while input is blocked. False when the player is free to play.
     bool TakeTurn();
@@ -27,6 +28,8 @@ private:
     std::function<void(const std::string&)> onStep;
     std::vector<std::string> steps;
     std::set<int> seenSteps;
+    /// It never presses the OK of a step under which it may play.
+    bool leavesOpenSteps;
 };
 
 }  // namespace hearthward

@@ -29,6 +29,7 @@ public:
     Event<> gremlinAchievement;  ///< A fireman has driven one off.
     Event<ZqClaw&> clawWasCreated_event;
     Event<> clawWasDestroied_event;
+    Event<> raiderDrivenOff_event;  ///< A fireman's horn has sent a gremlin or a claw running.
 
 private:
     struct Record {

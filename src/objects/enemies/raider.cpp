@@ -74,6 +74,7 @@ void Raider::RunToDie() {
     aCollider->SetEnabled(false);
     SetColliderEnabled(false);
     RunToSpawnPoint();
+    EnemyManager::I().raiderDrivenOff_event.Raise();
 }
 
 void Raider::RunToSpawnPoint() {

@@ -72,7 +72,10 @@ void SnatcherScript(SceneObject& root) {
 
     Script<T> script(root);
     script.Say("tutorial_21_cage").Tap(Thing(kCage), &T::OnTutorialButton_Clicked);
-    script.Say("tutorial_21_snatcher").FreeInput().Tap(AnyRaider(), &T::OnTutorialButton_Clicked);
+    script.Say("tutorial_21_snatcher")
+        .FreeInput()
+        .WhenShown(&T::EndWhenARaiderIsDrivenOff)
+        .Tap(AnyRaider(), &T::OnTutorialButton_Clicked);
     script.Say("tutorial_21_more").PointAt(Hud("TasksPanel")).HoldClock().Ok();
 }
 
@@ -94,6 +97,7 @@ void FreezeScript(SceneObject& root) {
         .From(kBesideTheClock)
         .PointAt(BoostButton(kFreeze))
         .FreeInput()
+        .WhenShown(&T::EndWithTheFreeze)
         .Ok();
 }
 
@@ -103,7 +107,10 @@ void RaptorScript(SceneObject& root) {
 
     Script<T> script(root);
     script.Say("tutorial_34_cage").Tap(Thing(kCage), &T::OnTutorialButton_Clicked);
-    script.Say("tutorial_34_raptor").FreeInput().Tap(AnyRaider(), &T::OnTutorialButton_Clicked);
+    script.Say("tutorial_34_raptor")
+        .FreeInput()
+        .WhenShown(&T::EndWhenARaiderIsDrivenOff)
+        .Tap(AnyRaider(), &T::OnTutorialButton_Clicked);
     script.Say("tutorial_34_again").HoldClock().Ok();
 }
 

@@ -38,9 +38,8 @@ TutorialStep& AddStep(SceneObject& tutorial, const std::string& stringId) {
     step.speechBounds = kSpeechBounds;
     AddPopIn(speech, kPopInTime);
 
+    // Neither the bubble nor Orla takes a tap: while the player may play, a tap on them is meant for the map.
     SceneObject& bubble = AddPanel(speech, "panel_speech", kBubblePlace, kBubbleSize).Object();
-    bubble.Add<Collider>(Rect::Centered(kBubbleSize));
-    bubble.Add<TapItem>();
     AddSprite(bubble, "popup_tail", {-kBubbleSize.x / 2 - 10, -10}).Object().localRotation.z = -90;
     AddLabel(bubble, stringId, {0, 6}, OnParchment(42, kTextBox));
     AddSprite(speech, "orla_portrait", kPortraitPlace);

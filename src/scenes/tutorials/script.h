@@ -87,8 +87,8 @@ public:
     /// The player may play on while the step shows, or waits for its target.
     Script& FreeInput() { return WhenShown(&T::DeactivateUIBlocker); }
 
-    /// From this step on, the level's clock stands while a step shows, so that reading costs no star. Not for
-    /// a tutorial that frees input under a step.
+    /// From this step on, the level's clock stands while a step shows and blocks input, so that reading costs
+    /// no star. Under a step that frees input it runs.
     Script& HoldClock() { return WhenShown(&T::Main); }
 
 private:
