@@ -1,8 +1,10 @@
+#include "data/localization/string_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/taps.h"
 #include "level_ui/level_ui_test.h"
 #include "level_ui/windows/finish_panel.h"
 #include "level_ui/windows/start_panel.h"
+#include "platform/files.h"
 
 namespace hearthward {
 namespace {
@@ -143,6 +145,18 @@ TEST_F(LevelWindows, TutorialSwitchWorksThroughTheBlocker) {
     Win();
     Gui().UpdateChangeTutorialButton();
     EXPECT_EQ(FindObject("TutorialButton"), nullptr);
+}
+
+TEST_F(LevelWindows, TheTutorialQuestionsSayThatTurningHintsOnStartsTheLevelAgain) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "starts again"}, {"fr", "recommence"}, {"de", "von vorn"}, {"ru", "заново"}};
+    for (const auto& [language, again] : cases) {
+        SCOPED_TRACE(language);
+        const StringTable table = ParseStringTable(
+            ReadFile(fmt::format("{}/Localization_{}/string_table.csv", info.dataFolder, language)).value());
+        for (const char* question : {"tutorial_dlg_enable_tutorial", "tutorial_dlg_disable_tutorial"})
+            EXPECT_THAT(table.at(question), testing::HasSubstr(again)) << question;
+    }
 }
 
 TEST_F(LevelWindows, TheHudComesIntoViewAtEveryShapeOfScreen) {
