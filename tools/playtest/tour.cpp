@@ -182,6 +182,7 @@ void SeeFirstLevel(Tour& tour) {
         if (tour.Visit({"RestartButton"}, "level_confirm_restart")) tour.Press({"NoButton"}, "level_pause");
         tour.Press({"ContinueButton"}, "level_hud");
     }
+    if (tour.Visit({"TutorialButton"}, "level_confirm_tutorial")) tour.Press({"NoButton"}, "level_hud");
 
     const LevelResult result = LevelPlayer(tour.pointer, {}).Play();
     if (!result.isWon) {
