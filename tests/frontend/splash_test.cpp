@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,17 @@ TEST_F(SplashTest, OnlyAClickablePictureIsSkipped) {
         Click(Vec2(100, 100));
         WatchPictures();
         EXPECT_NEAR(Time(), seconds, 0.2);
+    }
+}
+
+TEST_F(SplashTest, APictureHoldsForHalfAMinuteAtMost) {
+    for (const auto& [time, seconds, logged] : {std::tuple{"1e300", 32.0, 1}, {"30", 32.0, 0}}) {
+        WriteData("Splash/splashes.txt",
+                  fmt::format(R"({{"splashes": [{{"pic": "hearthward.webp", "time": {}}}]}})", time));
+        Launch();
+        WatchPictures();
+        EXPECT_NEAR(Time(), seconds, 0.2) << time;
+        EXPECT_EQ(TakeLogged("hearthward.webp"), logged) << time;
     }
 }
 

@@ -12,6 +12,9 @@
 namespace hearthward {
 namespace {
 
+// The game's own pictures hold for a second or so; a longer hold than this keeps the player from the game.
+constexpr int kLongestHold = 30;
+
 bool StaysInFolder(const std::string& name) {
     if (name.starts_with('/') || name.find_first_of(":\\") != std::string::npos) return false;
     return std::ranges::count(Split(name, '/'), "..") == 0;
@@ -31,6 +34,11 @@ SplashesList SplashesList::Parse(std::string_view text) {
         const auto root = nlohmann::json::parse(text);
         for (const auto& entry : root.at("splashes")) {
             Splash splash{entry.value("pic", ""), IntegerAt(entry, "time"), IntegerAt(entry, "clickable")};
+            if (splash.time > kLongestHold) {
+                LogWarning("The splash picture {} would hold for {} s, so it holds for {} s", splash.pic,
+                           entry.at("time").dump(), kLongestHold);
+                splash.time = kLongestHold;
+            }
             if (StaysInFolder(splash.pic)) {
                 list.splashes.push_back(std::move(splash));
             } else {
