@@ -32,8 +32,25 @@ struct Image {
     std::vector<Rgba> pixels;
 };
 
-/// Decodes the bytes of a PNG, JPEG or WebP file. May be called from any thread.
-std::optional<Image> DecodeImage(std::string_view bytes);
+/// Four times the side of the largest picture that the game ships. A picture that claims more would take
+/// gigabytes before its decoder found that the file holds far fewer pixels.
+constexpr std::uint32_t kLargestImageSide = 8192;
+
+enum class ImageFormat { Png, Jpeg, WebP };
+
+/// What a picture file says of itself before its pixels.
+struct ImageHeader {
+    ImageFormat format = ImageFormat::Png;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// Empty for a file that is no PNG, JPEG or WebP, or whose header is cut short.
+std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
+
+/// Decodes the bytes of a PNG, JPEG or WebP file. May be called from any thread. A picture of another kind is
+/// refused, and so is one larger than `kLargestImageSide` on a side, which is logged with the `name` given.
+std::optional<Image> DecodeImage(std::string_view bytes, std::string_view name);
 
 bool SavePng(const Image& image, const std::string& path);
 

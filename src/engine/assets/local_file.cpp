@@ -36,7 +36,7 @@ std::string_view LocalFile::AsLines() const {
 }
 
 FramePtr LocalFile::AsPicture() const {
-    auto image = contents ? DecodeImage(*contents) : std::nullopt;
+    auto image = contents ? DecodeImage(*contents, path) : std::nullopt;
     if (!image) LogWarning("Cannot load the picture {}", path);
     return image ? MakePicture(std::move(*image), path) : nullptr;
 }

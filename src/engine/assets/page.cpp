@@ -14,7 +14,7 @@ std::uint64_t Page::NewRevision() {
 }
 
 std::optional<Image> Page::Decode(const std::string& path) {
-    return DecodeImage(ReadFile(path).value_or(""));
+    return DecodeImage(ReadFile(path).value_or(""), path);
 }
 
 Texture* Page::Load(Graphics& graphics) {

@@ -1,9 +1,23 @@
 #include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
 
 #include "platform/image.h"
 #include "platform/sdl/sdl_handle.h"
 
 namespace hearthward {
+namespace {
+
+/// Left to itself the library would take any kind that it knows, of whose size the game knows nothing.
+SDL_Surface* Decode(ImageFormat format, SDL_RWops& source) {
+    switch (format) {
+        case ImageFormat::Png: return IMG_LoadPNG_RW(&source);
+        case ImageFormat::Jpeg: return IMG_LoadJPG_RW(&source);
+        case ImageFormat::WebP: return IMG_LoadWEBP_RW(&source);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 SdlSurface ViewAsSurface(const Image& image) {
     return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(image.pixels.data()), image.width,
@@ -18,13 +32,20 @@ Image ToImage(SDL_Surface& surface) {
     return image;
 }
 
-std::optional<Image> DecodeImage(std::string_view bytes) {
+std::optional<Image> DecodeImage(std::string_view bytes, std::string_view name) {
     // Left to itself the library sets each codec up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
 
-    if (bytes.empty()) return std::nullopt;
-    const SdlSurface surface(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const auto header = ReadImageHeader(bytes);
+    if (!header) return std::nullopt;
+    if (header->width > kLargestImageSide || header->height > kLargestImageSide) {
+        spdlog::warn("The picture {} claims {} x {} pixels, more than {} on a side", name, header->width,
+                     header->height, kLargestImageSide);
+        return std::nullopt;
+    }
+    const SdlHandle<SDL_RWops, SDL_RWclose> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SdlSurface surface(source ? Decode(header->format, *source) : nullptr);
     if (!surface) return std::nullopt;
     return ToImage(*surface);
 }

@@ -102,7 +102,8 @@ SdlWindow OpenWindow(const SdlOptions& options) {
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
-    if (const auto icon = DecodeImage(ReadFile(options.dataFolder + "/" + options.icon).value_or(""))) {
+    if (const auto icon =
+            DecodeImage(ReadFile(options.dataFolder + "/" + options.icon).value_or(""), options.icon)) {
         SDL_SetWindowIcon(window.get(), ViewAsSurface(*icon).get());
     } else if (!options.icon.empty()) {
         spdlog::warn("Cannot load the picture {}", options.icon);
