@@ -46,6 +46,12 @@ TEST(SdlPlatform, PlaysWithASoundDeviceAndIsSilentWithout) {
     }
 }
 
+TEST(SdlPlatform, WithoutASoundDeviceTheSoundLibraryWritesNothingOnTheTerminal) {
+    testing::internal::CaptureStderr();
+    Open("alsa");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // A lower bound only, which a busy machine cannot break.
 TEST(SdlPlatform, FramesComeNoFasterThanTheTarget) {
     const auto platform = Open("dummy");

@@ -1,9 +1,15 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <dlfcn.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 namespace hearthward {
 namespace {
@@ -14,6 +20,31 @@ constexpr int kBufferSamples = 1024;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+/// ALSA's own account of why there is no sound, which it would write on the terminal. The game says it in
+/// one line of its own, so these are details for `--verbose`.
+void LogAlsa(const char* file, int line, const char* function, int error, const char* format,
+             va_list arguments) {
+    std::array<char, 512> text{};
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    spdlog::debug("ALSA lib {}:{}:({}) {}{}", file, line, function, text.data(),
+                  error == 0 ? "" : ": " + std::generic_category().message(std::abs(error)));
+}
+
+/// SDL opens ALSA by itself; while it is open, what it reports on this thread goes to the log. (ALSA's other
+/// handler would take every thread's, but also what ALSA keeps quiet while it looks for devices.)
+void* OpenAlsaToLog() {
+#ifdef __linux__
+    using Handler = void (*)(const char*, int, const char*, int, const char*, va_list);
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    const auto setHandler =
+        library ? reinterpret_cast<Handler (*)(Handler)>(dlsym(library, "snd_lib_error_set_local")) : nullptr;
+    if (setHandler) setHandler(LogAlsa);
+    return library;
+#else
+    return nullptr;
+#endif
 }
 
 }  // namespace
@@ -48,7 +79,7 @@ private:
     unsigned start;
 };
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio() : alsa(OpenAlsaToLog()) {
     isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
              Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
     if (isOpen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <map>
@@ -27,6 +28,7 @@ private:
     std::optional<int> StartEffect(const AudioClip& clip, float volume, bool loop);
     std::optional<int> StartTune(const AudioClip& clip, float volume, bool loop);
 
+    SdlHandle<void, dlclose> alsa;
     bool isOpen = false;
     std::map<std::string, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects;
     SdlHandle<Mix_Music, Mix_FreeMusic> tune;
