@@ -59,8 +59,9 @@ ResourcesAmount BuildingCost(const BaseObject& obj) {
 
 ResourcesAmount UpgradeCost(const BaseObject& obj) {
     ObjectsDataManager& table = ObjectsDataManager::I();
-    if (obj.IsGardenTree()) return table.GetTreeGrowCost();
+    // The boost gives the upgrade away on a sprout too, or it would give nothing there.
     if (BoostsManager::I().IsWorking(BoostsManager::BoostType::FreeUpgrade)) return {};
+    if (obj.IsGardenTree()) return table.GetTreeGrowCost();
     return table.GetUpgradeCost(obj.GetObjectType());
 }
 

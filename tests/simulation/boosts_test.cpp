@@ -2,6 +2,7 @@
 #include "framework/app_timer.h"
 #include "objects/buildings/farm.h"
 #include "objects/buildings/house.h"
+#include "objects/structures/garden_tree.h"
 #include "simulation/boosts_manager.h"
 #include "support/level_test.h"
 
@@ -75,6 +76,22 @@ TEST_F(Boosts, AFreeUpgradeIsInstantAndUsedUpUnlessDisarmed) {
         EXPECT_EQ(Object(house)->GetObjectType(), Obj_House02);
     }
     EXPECT_FALSE(BoostsManager::I().boosts.at(BoostType::FreeUpgrade).isReadyToUse());
+}
+
+TEST_F(Boosts, AFreeUpgradeCostsNothingEvenOnASprout) {
+    Put(Obj_FiremanHouse01, 1);
+    Put(Obj_WaterColumn, 1);
+    const int bed = Put(Obj_GardenTree, 2);
+    StartWith(3);
+    Play();
+    ASSERT_TRUE(Work(bed));
+    const ResourcesAmount before = Wallet();
+
+    ASSERT_TRUE(UseAtOnce(BoostType::FreeUpgrade));
+    Tap(bed);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Object<GardenTree>(bed)->state, GardenTree::State::tree);
+    EXPECT_EQ(Wallet(), before);
 }
 
 TEST_F(Boosts, AWorkerOnHisWayHomeFindsTheHouseThatWasUpgradedMeanwhile) {
