@@ -117,10 +117,8 @@ bool GameLogicManager::PathExists(ActionType action, const BaseObject* objToWork
 bool GameLogicManager::CheckIfActionCanBeDone(ActionType action, BaseObject* obj) const {
     if (!obj) obj = selectedObject;
     if (!obj) return false;
-    if (obj->IsGardenTree() && LacksWell(*obj)) {
-        ActionPanelsManager::I().ShowPanel_NoWell(*obj);
-        return false;
-    }
+    // Quietly: the glow asks this unbidden, and a warning answers a tap only.
+    if (obj->IsGardenTree() && LacksWell(*obj)) return false;
     return CanPay(GetResourcesAmountForAction(action, obj));
 }
 

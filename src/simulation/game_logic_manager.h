@@ -36,7 +36,7 @@ public:
 
     bool PathExists(ActionType action, const BaseObject* objToWork = nullptr) const;
 
-    /// Whether the wallet covers the price. For a sprout without a well it is false, and the warning shows.
+    /// Whether the wallet covers the price. For a sprout without a well it is false; no warning shows.
     bool CheckIfActionCanBeDone(ActionType action, BaseObject* obj = nullptr) const;
 
     /// True for a fire or a sprout while no fireman can reach a working well.

@@ -2,7 +2,10 @@
 
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
+#include "level_ui/popups/action_panels_manager.h"
+#include "objects/base_map_object.h"
 #include "simulation/hints/highlighting_object.h"
+#include "simulation/hints/objects_highlighter.h"
 #include "simulation/hints/pathes_highlighter.h"
 #include "support/level_test.h"
 
@@ -38,6 +41,26 @@ TEST_F(Hints, OnlyWhatCanBeReachedAndPaidGlows) {
     EXPECT_FALSE(Glows(tooDear));
     EXPECT_FALSE(Glows(outOfReach));
     EXPECT_TRUE(RunUntil([&] { return !Glows(possible); }, 4));
+}
+
+TEST_F(Hints, TheGlowWarnsOfNothingNorHidesTheWarningOfATap) {
+    Road(4);
+    Put(Obj_House01, 0);
+    Put(Obj_FiremanHouse01, 0);
+    Put(Obj_WaterColumn, 1, 1);
+    const int sprout = Put(Obj_GardenTree, 2);
+    const int tooDear = Put(Obst_Stone03, 3);
+    StartWith(3);
+    Play();
+    ASSERT_TRUE(Work(sprout));
+    const ActionPanelsManager& warnings = ActionPanelsManager::I();
+
+    Tap(tooDear);
+    ASSERT_FALSE(warnings.IsCanShowInfo(*Object<BaseMapObject>(tooDear)));
+    Find<ObjectsHighlighter>()->HighlightObjects();
+    EXPECT_FALSE(Glows(sprout));
+    EXPECT_FALSE(warnings.noWellPanel->IsActive());
+    EXPECT_FALSE(warnings.IsCanShowInfo(*Object<BaseMapObject>(tooDear)));
 }
 
 TEST_F(Hints, ABlockedPathTurnsRedAtItsObstacleUntilTheGroundIsTapped) {
