@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/core/unicode.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/damage.h"
 #include "engine/drawing/mesh.h"
@@ -148,6 +149,35 @@ TEST_F(Drawing, TextWrapsThenShrinksAndItsMarksTakeNoRoom) {
     EXPECT_TRUE(measure("Привет", {.box = word * 0.8f}).Fits());
     EXPECT_FALSE(measure("Привет", {.box = word * 0.5f}).Fits());
     EXPECT_GT(measure("\xff\xc3 broken", {}).Bounds().Size().x, 0);
+}
+
+TEST_F(Drawing, CurlyQuotesKeepClearOfTheLettersBesideThem) {
+    // About the size of the delete question's letters, which quotes the player's name.
+    platform->GetGraphics().SetScreenSize({1280, 800});
+    const auto inkRuns = [](std::string_view words) {
+        SceneObject& object = CreateObject("");
+        object.layer = Layer::Interface;
+        object.Add<Text>(TextStyle{.size = 35, .color = kWhite}, std::string(words));
+        const Image screen = GetRenderer().Capture();
+        object.SetActive(false);
+
+        int runs = 0;
+        bool isInInk = false;
+        for (int x = 0; x < screen.width; ++x) {
+            bool hasInk = false;
+            for (int y = 0; y < screen.height && !hasInk; ++y) hasInk = screen.At(x, y).g > 96;
+            runs += hasInk && !isInInk;
+            isInInk = hasInk;
+        }
+        return runs;
+    };
+
+    for (const std::string_view quoted : {"e\u201D?", "W\u201D", "\u201CW"}) {
+        int apart = 0;
+        for (const char32_t letter : DecodeUtf8(quoted))
+            apart += inkRuns(EncodeUtf8(std::u32string(1, letter)));
+        EXPECT_EQ(inkRuns(quoted), apart) << quoted;
+    }
 }
 
 TEST_F(Drawing, WhatIsMissingIsNamedOnceAndDrawsNothing) {

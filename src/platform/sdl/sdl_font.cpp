@@ -1,6 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/font.h"
@@ -11,6 +12,15 @@ namespace {
 
 // The library measures in whole pixels, so measures are taken from a face this large.
 constexpr int kMeasuringSize = 1000;
+
+// Our typeface sets its curly double quotes flush with the edges of their advance, so that they would touch
+// the letters on either side, as in "Delete “name”?". They get this share of the font size as room on each
+// side.
+constexpr float kQuoteRoom = 0.06f;
+
+float RoomBeside(char32_t character) {
+    return character == U'\u201C' || character == U'\u201D' ? kQuoteRoom : 0;
+}
 
 class SdlFont final : public Font {
 public:
@@ -33,7 +43,7 @@ public:
         if (isNew) {
             int pixels = 0;
             TTF_GlyphMetrics32(measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
-            entry->second = static_cast<float>(pixels) / kMeasuringSize;
+            entry->second = static_cast<float>(pixels) / kMeasuringSize + 2 * RoomBeside(character);
         }
         return entry->second;
     }
@@ -52,7 +62,8 @@ public:
         int left = 0;
         int top = 0;
         TTF_GlyphMetrics32(drawing.get(), character, &left, nullptr, nullptr, &top, nullptr);
-        return {ToImage(*surface), std::max(0, -left), std::max(top, TTF_FontAscent(drawing.get()))};
+        const int room = static_cast<int>(std::lround(RoomBeside(character) * static_cast<float>(pixelSize)));
+        return {ToImage(*surface), std::max(0, -left) - room, std::max(top, TTF_FontAscent(drawing.get()))};
     }
 
 private:
