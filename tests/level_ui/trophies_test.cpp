@@ -1,5 +1,7 @@
 #include "data/build_type.h"
 #include "data/project_settings.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/view.h"
 #include "level_ui/level_ui_test.h"
 #include "level_ui/trophies/achievement_element.h"
 #include "level_ui/trophies/achievement_manager.h"
@@ -62,6 +64,35 @@ TEST_F(Trophies, TheLastLevelEarnsTheWholeJourney) {
     Win();
     EXPECT_THAT(Earned(), ElementsAre(ManOfTheCentury, FathersDaughter, FirstPac, SecondPac, ThirdPac,
                                       FourthPac, Expert04));
+}
+
+TEST_F(Trophies, TheFinishWindowShowsEveryTrophyOfTheWinReadablyOnASmallScreen) {
+    // Smaller than this, a trophy's picture can no longer be told from the others.
+    constexpr float kReadableWidth = 64;
+    const Rect screen{{0, 0}, {1024, 768}};
+    platform->GetGraphics().SetScreenSize(glm::ivec2(screen.max));
+    levelNumber = 60;
+    StartLevel();
+    GiveThreeStars(51, 59);
+    AchievementManager::I().EarnAchievement(Builder);
+    Win();
+    ASSERT_EQ(Earned().size(), 8);
+
+    std::vector<AchievementType> shown;
+    std::vector<Rect> places;
+    for (const AchievementElement* icon : Find<FinishPanel>()->trophies) {
+        if (!icon->IsLive()) continue;
+        shown.push_back(icon->type);
+        places.push_back(LocalToScreen(icon->Object())(icon->trophieSprite->Bounds()));
+    }
+    EXPECT_EQ(shown, Earned());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_GE(places[i].Size().x, kReadableWidth) << i;
+        EXPECT_TRUE(screen.Contains(places[i].min) && screen.Contains(places[i].max)) << i;
+        if (i > 0) {
+            EXPECT_FALSE(places[i].Overlaps(places[i - 1])) << i;
+        }
+    }
 }
 
 TEST_F(Trophies, TheStandardEditionIsCompleteWithoutTheCollectorsTrophies) {

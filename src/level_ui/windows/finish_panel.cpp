@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/player.h"
+#include "engine/drawing/sprite.h"
 #include "framework/analytics_events.h"
 #include "framework/windows/window_manager.h"
 #include "level_ui/game_gui_manager.h"
@@ -33,14 +34,21 @@ void FinishPanel::OnStartShow() {
 void FinishPanel::ShowTrophies() {
     const auto& earned = AchievementManager::I().EarnedList();
     const std::size_t shown = std::min(earned.size(), trophies.size());
+
+    // A long row draws its icons smaller rather than run off the board.
+    const auto count = static_cast<float>(shown);
+    const float spacing = std::min(trophySpacing, (trophiesMaxWidth - trophiesRim) / std::max(count, 1.0f));
+    const float scale = trophyScale * spacing / trophySpacing;
     for (std::size_t i = 0; i < trophies.size(); ++i) {
-        trophies[i]->Object().SetActive(i < shown);
-        if (i < shown) trophies[i]->Init(earned[i], true);
+        SceneObject& icon = trophies[i]->Object();
+        icon.SetActive(i < shown);
+        if (i >= shown) continue;
+        trophies[i]->Init(earned[i], true);
+        icon.localPosition.x = (static_cast<float>(i) - (count - 1) / 2) * spacing;
+        icon.localScale = {scale, scale, 1};
     }
     trophiesShelf->SetActive(shown > 0);
-
-    const float spacing = std::abs(trophies.front()->Object().localPosition.x);
-    trophiesGroup->localPosition.x = static_cast<float>(trophies.size() - shown) * spacing / 2;
+    trophiesBoard->size->x = std::max(3 * trophySpacing, count * spacing) + trophiesRim;
 }
 
 void FinishPanel::OnFinishShow() {

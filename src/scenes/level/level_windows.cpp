@@ -115,13 +115,14 @@ SceneObject& AddResultStar(SceneObject& window, Vec2 position, float scale, floa
     return star;
 }
 
+/// The finish window lays the icons out for the trophies that it shows.
 void AddTrophyShelf(FinishPanel& panel, float y) {
-    constexpr float kSpacing = 230;
     panel.trophiesShelf = panel.Object().AddChild("Trophies", {0, y, 0});
-    AddPanel(*panel.trophiesShelf, "panel_wood", {}, {3 * kSpacing + 90, 196});
+    panel.trophiesBoard =
+        AddPanel(*panel.trophiesShelf, "panel_wood", {}, {3 * panel.trophySpacing + panel.trophiesRim, 196});
     panel.trophiesGroup = panel.trophiesShelf->AddChild("Row");
-    for (const float x : {-kSpacing, 0.0f, kSpacing}) {
-        AchievementElement& trophy = AddTrophyIcon(*panel.trophiesGroup, {x, 6}, 0.8f);
+    for (std::size_t i = 0; i < ValuesOf<AchievementType>().size(); ++i) {
+        AchievementElement& trophy = AddTrophyIcon(*panel.trophiesGroup, {0, 6}, panel.trophyScale);
         trophy.offsetDirection = -1;
         panel.trophies.emplace_back(trophy);
     }
