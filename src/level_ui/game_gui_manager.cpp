@@ -4,7 +4,9 @@
 #include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/animation/animator.h"
+#include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/view.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
 #include "framework/app_timer.h"
@@ -114,6 +116,18 @@ void GameGUIManager::TweenStrips(float top, float bottom, float duration, bool b
     TweenMoveY(*this, resourcesPanelAnim->Object(), top, slide);
     TweenMoveY(*this, bottomPanelAnim->Object(), bottom, slide);
     if (boosters) TweenMoveY(*this, boostsPanelAnim->Object(), bottom, slide);
+}
+
+std::vector<Rect> GameGUIManager::HudBounds() const {
+    std::vector<Rect> all;
+    for (const Animator* strip :
+         {bottomPanelAnim, resourcesPanelAnim, leftButtonsPanelAnim, timerPanelAnim, boostsPanelAnim}) {
+        for (const Sprite* part :
+             strip ? strip->Object().GetAllInChildren<Sprite>() : std::vector<Sprite*>{}) {
+            if (part->IsLive()) all.push_back(LocalToScreen(part->Object())(part->Bounds()));
+        }
+    }
+    return all;
 }
 
 void GameGUIManager::UIBlockerSetActive(bool val) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
@@ -28,6 +29,9 @@ public:
     void Hide(bool boosters);
 
     void UIBlockerSetActive(bool val);
+
+    /// What the pictures of the HUD's strips cover, in pixels of the screen.
+    std::vector<Rect> HudBounds() const;
 
     /// Stores the win, lets off the fireworks and then opens the finish window.
     void FinishLevel();

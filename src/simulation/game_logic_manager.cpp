@@ -33,13 +33,14 @@ std::optional<Vec3> PlaceOf(const BaseObject* obj) {
     return obj ? std::optional(obj->Position()) : std::nullopt;
 }
 
+/// The paths light up first, so that the warning can keep clear of what blocks them.
 void WarnOfNoWay(BaseObject& obj) {
+    PathesUtility::I().HighlightPathesForObject(&obj);
     if (obj.IsEnemyUnit() && std::ranges::none_of(ObjectsManager::I().HousesList(), &House::IsFiremanHouse)) {
         ActionPanelsManager::I().ShowPanel_NoRaptorStation(obj);
     } else {
         ActionPanelsManager::I().ShowPanel_NoWay(obj);
     }
-    PathesUtility::I().HighlightPathesForObject(&obj);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/objects_data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "level_ui/level_ui_test.h"
@@ -58,6 +59,29 @@ TEST_F(Popups, TheWidestWarningStaysClearOfTheHudAndTheEdgeOfTheScreen) {
         EXPECT_LE(area.max.y, 580);
         EXPECT_LE(std::max(-area.min.x, area.max.x), 1025);
         EXPECT_EQ(area.Center().y > Object(id)->Position().y, id == highest);
+    }
+}
+
+TEST_F(Popups, TheWayIsBlockedStandsClearOfWhatBlocksItAndOfTheHud) {
+    const auto onScreen = [](const Sprite& sprite) {
+        return LocalToScreen(sprite.Object())(sprite.Bounds());
+    };
+    for (const auto& [levelFile, tapped, blocker] : {std::tuple{1, 14, 13}, {2, 4, 3}}) {
+        PlayLevelFile(levelFile);
+        Tap(tapped);
+        RunSeconds(0.5f);
+        const SceneObject& warning = *ActionPanelsManager::I().noWayPanel;
+        ASSERT_TRUE(warning.IsActive()) << levelFile;
+        const Rect area = onScreen(*warning.Get<Sprite>());
+
+        EXPECT_FALSE(area.Overlaps(onScreen(*Object(blocker)->spriteObject))) << levelFile;
+        for (const Animator* strip : {Gui().bottomPanelAnim, Gui().resourcesPanelAnim, Gui().timerPanelAnim,
+                                      Gui().leftButtonsPanelAnim, Gui().boostsPanelAnim}) {
+            for (const Sprite* part : strip->Object().GetAllInChildren<Sprite>()) {
+                EXPECT_FALSE(part->IsLive() && area.Overlaps(onScreen(*part)))
+                    << levelFile << " " << part->Object().name;
+            }
+        }
     }
 }
 

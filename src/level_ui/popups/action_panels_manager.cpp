@@ -1,15 +1,25 @@
 #include "level_ui/popups/action_panels_manager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/player.h"
+#include "engine/drawing/sprite.h"
+#include "engine/drawing/view.h"
 #include "framework/app_timer.h"
+#include "level_ui/game_gui_manager.h"
 #include "level_ui/popups/no_resources_panel.h"
 #include "level_ui/popups/popup_placement.h"
 #include "objects/base_map_object.h"
+#include "simulation/hints/pathes_highlighter.h"
 
 namespace hearthward {
 namespace {
 
 using enum ResourceType;
+
+/// Beside its object, a warning leaves about half an object's width between them.
+constexpr float kBesideGap = 120;
 
 constexpr ResourceType kWarningOrder[] = {Res_Humorist, Res_Wizard, Res_Fireman, Res_Worker,    Res_Food,
                                           Res_Wood,     Res_Stone,  Res_Gem,     Res_Trouvaille};
@@ -55,7 +65,32 @@ void ActionPanelsManager::ShowPanel(BaseObject& obj, SceneObject* wnd) {
     shownPanel = wnd;
     currTimeToHide = timeToHide;
     wnd->SetActive(true);
-    PlacePopup(*panelsContainer, obj.Position(), panelOffset);
+    Place(obj.Position(), *wnd);
+}
+
+/// Over the object as usual, unless the warning would hide what the blocked paths light up, or the HUD: then
+/// below the object, or beside it. Where all of them would, as usual.
+void ActionPanelsManager::Place(Vec3 place, const SceneObject& wnd) {
+    std::vector<Rect> keepClear =
+        PathesHighlighter::Inited() ? PathesHighlighter::I().BlinkingBounds() : std::vector<Rect>{};
+    if (GameGUIManager::Inited())
+        std::ranges::copy(GameGUIManager::I().HudBounds(), std::back_inserter(keepClear));
+
+    // At its full size, whatever its pop-in has reached.
+    const Sprite* picture = wnd.Get<Sprite>();
+    const Vec2 shift(wnd.localPosition);
+    const Rect area = picture ? Rect{picture->Bounds().min + shift, picture->Bounds().max + shift} : Rect{};
+    const auto isClear = [&] {
+        const Rect onScreen = LocalToScreen(*panelsContainer)(area);
+        return std::ranges::none_of(keepClear, [&](const Rect& thing) { return onScreen.Overlaps(thing); });
+    };
+
+    const float beside = area.Size().x / 2 + kBesideGap;
+    for (const Vec3& offset : {panelOffset, -2.0f * panelOffset, Vec3(beside, 0, 0), Vec3(-beside, 0, 0)}) {
+        PlacePopup(*panelsContainer, place, offset);
+        if (isClear()) return;
+    }
+    PlacePopup(*panelsContainer, place, panelOffset);
 }
 
 void ActionPanelsManager::HideAll() {

@@ -47,6 +47,7 @@ public:
 private:
     void Update() override;
     void ShowPanel(BaseObject& obj, SceneObject* wnd);
+    void Place(Vec3 place, const SceneObject& wnd);
 
     float currTimeToHide = 0;
     Ref<SceneObject> shownPanel;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/view.h"
 #include "framework/app_timer.h"
 #include "objects/base_object.h"
 #include "objects/work_point.h"
@@ -44,6 +45,15 @@ void PathesHighlighter::Reset() {
 
     for (const auto& [sprite, startColor] : curObstacles) Tint(sprite, startColor);
     curObstacles.clear();
+}
+
+std::vector<Rect> PathesHighlighter::BlinkingBounds() const {
+    std::vector<Rect> all;
+    for (const Blinker& blinker : curObstacles) {
+        if (const Sprite* sprite = blinker.sprite; sprite && sprite->IsLive())
+            all.push_back(LocalToScreen(sprite->Object())(sprite->Bounds()));
+    }
+    return all;
 }
 
 void PathesHighlighter::HighlightPath(const PathInfo& path, BaseObject& target) {

@@ -19,6 +19,9 @@ public:
     void HighlightPathes(const std::vector<PathInfo>& pathes, BaseObject& target);
     void Reset();
 
+    /// What blinks, in pixels of the screen.
+    std::vector<Rect> BlinkingBounds() const;
+
     /// Its root carries a `Sprite`.
     Template template_PathPoint;
 
