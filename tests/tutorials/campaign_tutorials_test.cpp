@@ -1,11 +1,14 @@
 #include "data/localization/localization_item.h"
 #include "data/localization/string_table.h"
 #include "data/player.h"
+#include "engine/drawing/graphic.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/view.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "engine/scene/scene.h"
 #include "framework/app_timer.h"
+#include "framework/windows/window_manager.h"
 #include "level_ui/game_gui_manager.h"
 #include "level_ui/hud/timer_panel.h"
 #include "level_ui/popups/action_panels_manager.h"
@@ -76,7 +79,15 @@ TEST_P(CampaignTutorial, HintsLeadThroughEveryStepAndEveryPauseToAWin) {
                 EXPECT_FALSE(speech.Overlaps(warning));
         }
         const float scale = AppTimer::I().gameTimeScale();
-        EXPECT_TRUE(Press({"PauseButton", "ContinueButton"}));
+        EXPECT_TRUE(Press({"PauseButton"}));
+        // A window dims the whole level, the tutorial's arrows and rings with Orla.
+        const DrawOrder backdrop = DrawOrder::Of(*GameGUIManager::I().windowManager->shadow);
+        for (const Graphic* piece : Tutorial().Object().GetAllInChildren<Graphic>()) {
+            if (piece->IsLive()) {
+                EXPECT_LT(DrawOrder::Of(piece->Object()), backdrop) << piece->Object().name;
+            }
+        }
+        EXPECT_TRUE(Press({"ContinueButton"}));
         EXPECT_EQ(AppTimer::I().gameTimeScale(), scale);
     };
 
