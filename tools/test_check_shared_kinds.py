@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""The check of the kinds that the art and the game share must find a kind added on one side only."""
+
+import copy
+import unittest
+
+import check_shared_kinds
+
+ART = check_shared_kinds.read_art()
+GAME = check_shared_kinds.read_game()
+
+
+def with_new_decoration(sides):
+    art, game = sides
+    art["decorations"].append("pebble_path")
+    art["drawings"].add("pebble_path")
+
+
+def with_new_environment_type(sides):
+    game = sides[1]["EnvironmentType"]
+    game["Env_pebble_path"] = game.pop("Env_Max")
+    game["Env_Max"] = game["Env_pebble_path"] + 1
+
+
+def swap_plans(sides):
+    plans = sides[1]["plans"]
+    plans[0], plans[1] = plans[1], plans[0]
+
+
+class SharedKindsTest(unittest.TestCase):
+    def test_finds_a_kind_on_one_side_only(self):
+        cases = [
+            ("decoration in the art only", with_new_decoration, "Env_pebble_path = 111 is in DECORATIONS"),
+            ("decoration in the game only", with_new_environment_type, "Env_pebble_path = 111 is in src/"),
+            ("decoration drawn only", lambda s: s[0]["drawings"].add("moss"), "moss is drawn"),
+            ("kind in the art only", lambda s: s[0]["kinds"].update(kiln=108), "kiln = 108"),
+            ("kind in the game only", lambda s: s[1]["ObjectType"].update(Obj_Kiln=109), "Obj_Kiln = 109"),
+            ("task of another number", lambda s: s[0]["tasks"].update(remove_bulb=86), "remove_bulb is 86"),
+            ("resource out of order", lambda s: s[0]["resources"].reverse(), "Res_Food is 5"),
+            ("boost in the game only", lambda s: s[1]["BoostType"].update(Thaw=11), "Thaw = 11"),
+            ("plots in another order", swap_plans, "plot:"),
+            ("sound in the game only", lambda s: s[1]["AudioClipId"].update(sound_kiln=65), "sound_kiln"),
+            ("sound in the art only", lambda s: s[0]["sounds"].add("sound_kiln"), "sound_kiln"),
+        ]
+        self.assertEqual([], list(check_shared_kinds.faults(ART, GAME)))
+        for name, slip, fault in cases:
+            with self.subTest(name):
+                sides = copy.deepcopy((ART, GAME))
+                slip(sides)
+                self.assertIn(fault, "\n".join(check_shared_kinds.faults(*sides)))
+
+    def test_numbers_the_enumerators_as_the_compiler_does(self):
+        text = (
+            "HEARTHWARD_ENUM(Crop, corn = 1, grapes) // pumpkin\nenum class Boost { None, Thaw = 4, Gust };"
+        )
+        expected = {"Crop": {"corn": 1, "grapes": 2}, "Boost": {"None": 0, "Thaw": 4, "Gust": 5}}
+        self.assertEqual(expected, check_shared_kinds.enumerations(text))
+
+
+if __name__ == "__main__":
+    unittest.main()
