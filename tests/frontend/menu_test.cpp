@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/localization/localization_manager.h"
 #include "data/player.h"
 #include "engine/core/time.h"
 #include "engine/drawing/sprite.h"
@@ -134,9 +135,10 @@ TEST_F(MenuTest, NamesAreTrimmedCutToSixteenCharactersAndNeverEmptyOrTwice) {
     CreateProfile("  Orla ");
     CreateProfile("orla");
     CreateProfile("Абвгдежзиклмнопрстуф");
-    for (const auto& [name, complaint] : {std::pair{"   ", "needs a name"}, {"Orla ", "already"}}) {
+    for (const auto& [name, complaint] :
+         {std::pair{"   ", "profiles_dlg_name_empty"}, {"Orla ", "profiles_dlg_exist"}}) {
         CreateProfile(name);
-        EXPECT_TRUE(Reads(complaint));
+        EXPECT_TRUE(Reads(LocalizationManager::GetLocalizedString(complaint)));
         Press("OkButton");
         Press("CancelButton");
     }

@@ -1,3 +1,4 @@
+#include "data/localization/localization_manager.h"
 #include "data/localization/string_table.h"
 #include "engine/drawing/sprite.h"
 #include "engine/input/taps.h"
@@ -140,7 +141,8 @@ TEST_F(LevelWindows, TutorialSwitchWorksThroughTheBlocker) {
     Click(*FindObject("TutorialButton"));
     Press("ConfirmPanel", "YesButton");
     EXPECT_FALSE(Player::I().TutorialEnabled());
-    EXPECT_THAT(Texts(*FindObject("TutorialButton")), Contains("Show tutorial"));
+    EXPECT_THAT(Texts(*FindObject("TutorialButton")),
+                Contains(LocalizationManager::GetLocalizedString("game_btn_enable_tutorial")));
 
     Win();
     Gui().UpdateChangeTutorialButton();

@@ -1,3 +1,4 @@
+#include "data/localization/localization_manager.h"
 #include "data/objects_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/drawing/sprite.h"
@@ -30,7 +31,9 @@ TEST_F(Popups, AWarningListsWhatIsMissingForTwoSecondsOfGameTime) {
     warnings.ShowPanel_NotEnoughResources(object, {.food = 9, .wood = 25, .worker = 4, .wizard = 1});
     AppTimer::I().SetGameTimeScale(0);
     RunSeconds(3);
-    EXPECT_THAT(Texts(*warnings.panelsContainer), ElementsAre("You need", "1", "3", "20"));
+    EXPECT_THAT(
+        Texts(*warnings.panelsContainer),
+        ElementsAre(LocalizationManager::GetLocalizedString("game_wrn_no_resources"), "1", "3", "20"));
     EXPECT_FALSE(warnings.IsCanShowInfo(object));
 
     AppTimer::I().SetGameTimeScale(1);

@@ -1,4 +1,5 @@
 #include "data/build_type.h"
+#include "data/localization/localization_manager.h"
 #include "data/project_settings.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
@@ -116,7 +117,8 @@ TEST_F(Trophies, TheBannerWaitsWhileItsTrophyIsHeld) {
     platform->Inject(PointerEvent{PointerEvent::Kind::Pressed, place});
     RunSeconds(6);
     EXPECT_EQ(icon.type, Builder);
-    EXPECT_THAT(Texts(*FindObject("AchievementDescription")), Contains("Builder"));
+    EXPECT_THAT(Texts(*FindObject("AchievementDescription")),
+                Contains(LocalizationManager::GetLocalizedString("achievements_txt_goal03_name")));
 
     platform->Inject(PointerEvent{PointerEvent::Kind::Released, place});
     RunSeconds(1.5f);
