@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 namespace hearthward {
 namespace fs = std::filesystem;
 namespace {
@@ -47,7 +49,7 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     const fs::path folder = fs::path(path).parent_path();
     MakeFolder(folder);
 
-    const std::string draft = path + ".tmp";
+    const std::string draft = fmt::format("{}.{}.tmp", path, getpid());
     if (!WriteAndSync(draft, contents) || std::rename(draft.c_str(), path.c_str()) != 0) {
         std::string reason = std::strerror(errno);
         unlink(draft.c_str());

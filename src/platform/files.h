@@ -11,7 +11,8 @@ namespace hearthward {
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// Replaces a file so that, whenever the process or the machine stops, it holds either its old or its new
-/// contents. Makes the folder if need be. Returns what went wrong, or nothing when all went well.
+/// contents. Makes the folder if need be. Returns what went wrong, or nothing when all went well. The draft
+/// that becomes the file is named after the process, so that two copies of the game never share one.
 [[nodiscard]] std::optional<std::string> ReplaceFile(const std::string& path, std::string_view contents);
 
 bool FileExists(const std::string& path);

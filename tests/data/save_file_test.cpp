@@ -44,6 +44,7 @@ protected:
     std::string Path() const { return info.persistentFolder + "/save.dat"; }
 };
 
+
 TEST_F(SaveFileTest, TheLastSaveComesBackWithProfilesInOrder) {
     EXPECT_EQ(SaveFile(Path()).Read(), GameData{});
     EXPECT_TRUE(SaveFile(Path()).Write(Progress(3)));
@@ -95,6 +96,27 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     for (const std::string& bytes : damaged) {
         EXPECT_EQ(ReadFile(Path() + ".unreadable-" + std::to_string(++number)), bytes);
     }
+}
+
+TEST_F(SaveFileTest, TwoCopiesOfTheGameSavingAtOnceEachWriteAWholeSave) {
+    const GameData saves[] = {Progress(3), Progress(9)};
+    constexpr int kSaves = 300;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    SaveFile file(Path());
+    int failures = 0;
+    for (int turn = 0; turn < kSaves; ++turn) {
+        failures += file.Write(saves[child == 0 ? turn % 2 : 1 - turn % 2]) ? 0 : 1;
+    }
+    if (child == 0) _exit(failures == 0 ? 0 : 1);
+
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy failed to save";
+    const GameData found = file.Read();
+    EXPECT_TRUE(found == saves[0] || found == saves[1]);
+    TakeLogged("Cannot save");
 }
 
 TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
