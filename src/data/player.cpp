@@ -26,6 +26,10 @@ void Player::Save() {
     PlayerProfile::I().Save();
 }
 
+bool Player::TakeCannotOpenNotice() {
+    return PlayerProfile::I().TakeCannotOpenNotice();
+}
+
 void Player::AddResources(ResourcesAmount resources, std::optional<Vec3> position) {
     resourcesHave.AddResources(resources);
     Announce(resources, position, ResourcesChange::Gain);

@@ -43,6 +43,10 @@ public:
     void Load();
     void Save();
 
+    /// True the first time it is asked after the save file could not be opened, so that the player is told
+    /// once that nothing will be saved.
+    bool TakeCannotOpenNotice();
+
     ResourcesAmount& ResourcesHave() { return resourcesHave; }
     void SetResourcesHave(const ResourcesAmount& amount) { resourcesHave = amount; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <utility>
 
 #include "data/game_data.h"
 #include "data/save_file.h"
@@ -20,12 +21,16 @@ public:
     /// The data goes to the disk while the game plays on. Saves arrive in order, and before the game ends.
     void Save();
 
+    /// True once, when the file could not be opened.
+    bool TakeCannotOpenNotice() { return file.CannotOpen() && !std::exchange(isCannotOpenTold, true); }
+
     GameData data;
 
 private:
     void FinishWriting();
 
     SaveFile file;
+    bool isCannotOpenTold = false;
     std::future<void> writing;  // Waits when it is destroyed, so it comes after the file.
 };
 

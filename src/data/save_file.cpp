@@ -13,10 +13,17 @@ namespace fs = std::filesystem;
 GameData SaveFile::Read() {
     unreadableFileInPlace = false;
     std::error_code error;
-    if (fs::status(path, error).type() == fs::file_type::not_found) {
+    if (cannotOpen || fs::status(path, error).type() == fs::file_type::not_found) {
         return {};
     }
-    if (auto data = DecodeSave(ReadFile(path).value_or(""))) {
+    std::string failure;
+    const std::optional<std::string> bytes = ReadFile(path, failure);
+    if (!bytes) {
+        cannotOpen = true;
+        LogError("{} cannot be opened, so nothing will be saved this time: {}", path, failure);
+        return {};
+    }
+    if (auto data = DecodeSave(*bytes)) {
         return std::move(*data);
     }
     MoveAside();
@@ -24,6 +31,9 @@ GameData SaveFile::Read() {
 }
 
 bool SaveFile::Write(const GameData& data) {
+    if (cannotOpen) {
+        return false;
+    }
     if (unreadableFileInPlace && !MoveAside()) {
         return false;
     }

@@ -35,13 +35,25 @@ void SyncFolder(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    std::string ignored;
+    return ReadFile(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::string& failure) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error) {
+        failure = error.message();
+        return std::nullopt;
+    }
 
     std::string contents(size, '\0');
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!file.read(contents.data(), static_cast<std::streamsize>(size))) {
+        failure = errno != 0 ? std::strerror(errno) : "it ends early";
+        return std::nullopt;
+    }
     return contents;
 }
 

@@ -10,6 +10,9 @@ namespace hearthward {
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+/// The same, and when the file cannot be read, the system's reason in `failure`.
+std::optional<std::string> ReadFile(const std::string& path, std::string& failure);
+
 /// Replaces a file so that, whenever the process or the machine stops, it holds either its old or its new
 /// contents. Makes the folder if need be. Returns what went wrong, or nothing when all went well. The draft
 /// that becomes the file is named after the process, so that two copies of the game never share one.

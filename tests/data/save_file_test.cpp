@@ -1,10 +1,13 @@
 #include "data/save_file.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -95,6 +98,51 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
     int number = 0;
     for (const std::string& bytes : damaged) {
         EXPECT_EQ(ReadFile(Path() + ".unreadable-" + std::to_string(++number)), bytes);
+    }
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    const std::string inside = Path() + "/notes.txt";
+    const std::string sound = EncodeSave(Progress(3));
+    struct Case {
+        const char* reason;
+        std::function<void()> make;
+        std::function<bool()> isAsMade;
+        bool asNobody = false;  // Root may open any file.
+    };
+    const Case cases[] = {
+        {"Is a directory", [&] { MakeFolder(Path()), std::ofstream(inside) << "mine"; },
+         [&] { return ReadFile(inside) == "mine"; }},
+        {"Too many levels of symbolic links", [&] { fs::create_symlink(Path(), Path()); },
+         [&] {
+             std::error_code error;
+             return fs::read_symlink(Path(), error) == Path();
+         }},
+        {"Permission denied", [&] { std::ofstream(Path()) << sound, chmod(Path().c_str(), 0); },
+         [&] { return chmod(Path().c_str(), S_IRUSR) == 0 && ReadFile(Path()) == sound; }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reason);
+        fs::remove_all(Path());
+        each.make();
+        SaveFile file(Path());
+
+        const uid_t user = geteuid();
+        ASSERT_EQ(seteuid(each.asNobody && user == 0 ? 65534 : user), 0);
+        const GameData first = file.Read();
+        const GameData second = file.Read();  // As the game reads it at start.
+        ASSERT_EQ(seteuid(user), 0);
+
+        EXPECT_EQ(first, GameData{});
+        EXPECT_EQ(second, GameData{});
+        EXPECT_TRUE(file.CannotOpen());
+        EXPECT_FALSE(file.Write(Progress(1)));
+        EXPECT_EQ(
+            TakeLogged(Path() + " cannot be opened, so nothing will be saved this time: " + each.reason), 1);
+        EXPECT_EQ(TakeLogged(""), 0);
+        EXPECT_TRUE(each.isAsMade());
+        EXPECT_FALSE(fs::exists(Path() + ".unreadable-1"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -118,6 +119,26 @@ TEST_F(MenuTest, ButtonsFollowThePlatformTheEditionAndTheLaunchSettings) {
     Press("SettingsButton");
     EXPECT_TRUE(IsShown("ExpertToggle"));
     EXPECT_FALSE(IsShown("FullscreenToggle") || IsShown("CursorToggle"));
+}
+
+TEST_F(MenuTest, ASaveThatCannotBeOpenedIsToldOnceAndKeptAsItIs) {
+    const std::string save = info.persistentFolder + "/player_config_v1.dat";
+    std::filesystem::remove(save);
+    std::filesystem::create_directory(save);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Scene() == "MainMenu"; }));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsShown("MessagePanel"));
+    EXPECT_TRUE(Reads("nothing will be saved this time"));
+    Press("OkButton");
+    EXPECT_FALSE(IsShown("MessagePanel"));
+
+    Press("PlayButton");
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Comics01"; }));
+    Enter("MainMenu");
+    EXPECT_FALSE(IsShown("MessagePanel"));
+    EXPECT_TRUE(std::filesystem::is_directory(save));
+    EXPECT_EQ(TakeLogged(save + " cannot be opened"), 1);
 }
 
 TEST_F(MenuTest, WithoutAProfileItAsksForANameAndCannotBeCancelled) {

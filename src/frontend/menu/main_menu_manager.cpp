@@ -69,12 +69,23 @@ void MainMenuManager::OnQuitConfirmNo_Clicked() {
 
 Routine MainMenuManager::FadeIn() {
     co_await Reveal();
-    if (!Player::I().SelectedId().empty()) co_return;
+    if (!Player::I().SelectedId().empty()) {
+        if (Player::I().TakeCannotOpenNotice()) TellNothingIsSaved();
+        co_return;
+    }
     if (GetPlatform().Info().IsPhone()) {
         Player::I().AddPlayer(kFirstProfileName);
     } else {
         windowManager->ShowWnd("NewPlayerPanel");
     }
+}
+
+void MainMenuManager::TellNothingIsSaved() {
+    GUIPanelsParams& params = GUIPanelsParams::I();
+    params.messageTitle = LocalizationManager::GetLocalizedString("title_txt_save_off_header");
+    params.messageBody = LocalizationManager::GetLocalizedString("title_dlg_save_cannot_open");
+    params.OnMessageOk = {};
+    windowManager->ShowWnd("MessagePanel");
 }
 
 Routine MainMenuManager::FadeOut() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void Start() override;
+    void TellNothingIsSaved();
     Routine FadeIn();
     Routine FadeOut();
     Routine Reload();
