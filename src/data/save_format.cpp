@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <set>
+#include <utility>
 
+#include <fmt/core.h>
 #include <utf8.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
 
 namespace hearthward {
 namespace {
@@ -117,18 +122,57 @@ void Read(const Json& value, PlayerData& record) {
     Read(At(value, "comicsShowed"), record.comicsShowed, Limits::min(), Limits::max());
 }
 
-void Read(const Json& value, ProfileMap& profiles) {
+/// The name of a profile that comes without a sound one.
+constexpr std::string_view kNameless = "Player";
+
+/// The names that the profiles of both lists come with, so that a new name is given to no one else.
+std::set<std::string> NamesIn(const Json& root) {
+    std::set<std::string> names;
+    for (const char* list : {"ids", "easy"}) {
+        for (const Json& entry : At(root, list).is_array() ? At(root, list) : Json::array()) {
+            std::string name;
+            if (entry.is_object()) Read(At(entry, "name"), name);
+            if (!name.empty()) names.insert(std::move(name));
+        }
+    }
+    return names;
+}
+
+/// `base`, or else `base` with the first number from 2 that makes a name no one has.
+std::string NameOfItsOwn(const std::string& base, std::set<std::string>& taken) {
+    std::string name = base;
+    for (int number = 2; taken.contains(name); ++number) name = fmt::format("{} {}", base, number);
+    taken.insert(name);
+    return name;
+}
+
+/// A profile without a name, or with one that an earlier profile has, keeps its progress under a name of its
+/// own. The shadow list `easy` follows the profiles without a word.
+void Read(const Json& value, ProfileMap& profiles, std::set<std::string> taken, bool isShadow) {
     if (!value.is_array()) {
         return;
     }
-    for (const Json& entry : value) {
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        const Json& entry = value[index];
+        if (!entry.is_object()) {
+            if (!isShadow) LogWarning("Save file: ids[{}] is no profile and is left out", index);
+            continue;
+        }
         std::string name;
         PlayerData record;
         Read(At(entry, "name"), name);
         Read(entry, record);
-        if (!name.empty()) {
-            profiles.Add(std::move(name), record);
+        if (name.empty()) {
+            name = NameOfItsOwn(std::string(kNameless), taken);
+            if (!isShadow) LogWarning("Save file: ids[{}] has no name and is kept as \"{}\"", index, name);
+        } else if (profiles.Contains(name)) {
+            const std::string repeated = std::exchange(name, NameOfItsOwn(name, taken));
+            if (!isShadow) {
+                LogWarning("Save file: ids[{}] has the name \"{}\" of an earlier one and is kept as \"{}\"",
+                           index, repeated, name);
+            }
         }
+        profiles.Add(std::move(name), record);
     }
 }
 
@@ -169,8 +213,9 @@ std::optional<GameData> DecodeSave(std::string_view bytes) {
     Read(At(root, "systemCursor"), data.systemCursor);
     Read(At(root, "higthComplexity"), data.higthComplexity);
     Read(At(root, "selectedId"), data.selectedId);
-    Read(At(root, "ids"), data.ids);
-    Read(At(root, "easy"), data.easy);
+    const std::set<std::string> names = NamesIn(root);
+    Read(At(root, "ids"), data.ids, names, false);
+    Read(At(root, "easy"), data.easy, names, true);
     return data;
 }
 

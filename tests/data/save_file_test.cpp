@@ -47,6 +47,11 @@ protected:
     std::string Path() const { return info.persistentFolder + "/save.dat"; }
 };
 
+std::string SaveOf(const nlohmann::json& root) {
+    std::string body;
+    nlohmann::json::to_cbor(root, body);
+    return SealSaveBody(body);
+}
 
 TEST_F(SaveFileTest, TheLastSaveComesBackWithProfilesInOrder) {
     EXPECT_EQ(SaveFile(Path()).Read(), GameData{});
@@ -146,6 +151,37 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     }
 }
 
+TEST_F(SaveFileTest, AProfileWithoutASoundNameIsKeptUnderANameOfItsOwn) {
+    nlohmann::json pim = {{"name", "Pim"}, {"currentLevel", 4}};
+    const auto named = [&](const nlohmann::json& name) {
+        nlohmann::json record = pim;
+        record["name"] = name;
+        return record;
+    };
+    nlohmann::json unnamed = pim;
+    unnamed.erase("name");
+    const nlohmann::json root = {
+        {"ids", {named(""), named(7), unnamed, pim, named("Player"), pim, 5}},
+        {"easy", {named(""), pim}},
+    };
+
+    PlayerData four;
+    four.currentLevel = 4;
+    GameData expected;
+    for (const char* name : {"Player 2", "Player 3", "Player 4", "Pim", "Player", "Pim 2"}) {
+        expected.ids.Add(name, four);
+    }
+    expected.easy.Add("Player 2", four);
+    expected.easy.Add("Pim", four);
+
+    std::ofstream(Path(), std::ios::binary) << SaveOf(root);
+    EXPECT_EQ(SaveFile(Path()).Read(), expected);
+    EXPECT_EQ(TakeLogged("has no name and is kept as \"Player "), 3);
+    EXPECT_EQ(TakeLogged("is kept as \"Pim 2\""), 1);
+    EXPECT_EQ(TakeLogged("ids[6] is no profile"), 1);
+    EXPECT_EQ(TakeLogged(""), 0) << "the shadow records follow the profiles without a word";
+}
+
 TEST_F(SaveFileTest, TwoCopiesOfTheGameSavingAtOnceEachWriteAWholeSave) {
     const GameData saves[] = {Progress(3), Progress(9)};
     constexpr int kSaves = 300;
@@ -210,6 +246,7 @@ TEST(SaveFormat, StrayValuesAreBroughtIntoRange) {
     GameData expected;
     expected.musicVolume = 100;
     expected.ids.Add("Pim", pim);
+    expected.ids.Add("Pim 2");
     EXPECT_EQ(DecodeSave(SealSaveBody(body)), expected);
 }
 
