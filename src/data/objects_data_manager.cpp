@@ -47,7 +47,9 @@ int ObjectsDataManager::GetActionTime(ObjectType type, ActionType action) const 
 
 int ObjectsDataManager::GetProductionTime(ObjectType type) const {
     const Act_Type_Raw row = ActionRowOf(type, Act_Res_Product);
-    if (!rows.contains(row)) LogWarning("{} has no production row for {}", configPath, NameOf(type));
+    // Workshops ask at every cycle; once a level is enough to say so.
+    if (!rows.contains(row) && unpricedProducts.insert(type).second)
+        LogWarning("{} has no production row for {}", configPath, NameOf(type));
     return RowOf(row).time;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "data/act_type_raw.h"
@@ -71,6 +72,7 @@ private:
     ResourcesAmount BuildReward(ObjectType type) const;
 
     std::map<Act_Type_Raw, Row> rows;
+    mutable std::set<ObjectType> unpricedProducts;  ///< The kinds whose missing row has been logged.
     bool isLoaded = false;
 };
 

@@ -77,6 +77,18 @@ TEST_F(LevelLoading, AMissingOrBrokenFileIsNamedAndLeavesTheWayBackOpen) {
     }
 }
 
+TEST_F(LevelLoading, AMissingRowOfTheActionTableIsNamedOnceALevel) {
+    WriteData("Config/config.tsv", "header\n");
+    const int node = Road(1);
+    Put(Obj_Farm01, node);
+    Put(Obj_Farm01, node);
+    for (int round = 0; round < 2; ++round) {
+        Play();
+        RunSeconds(1);
+        EXPECT_EQ(TakeLogged("no production row for Obj_Farm01"), 1);
+    }
+}
+
 TEST_F(LevelLoading, NoKindWithAnyVariantBreaksTheLevel) {
     for (const int variant : {INT_MIN, -1, 0, 1, 7, INT_MAX}) {
         SCOPED_TRACE(variant);
