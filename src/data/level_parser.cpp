@@ -1,10 +1,12 @@
 #include "data/level_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -123,15 +125,36 @@ bool IsOnMap(float x, float y) {
     return std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate;
 }
 
+/// The sections without which a level cannot be played.
+constexpr std::array kNeededSections = {"path_points", "objects", "level_tasks"};
+
 /// Drops the records that make no sense. Nodes are sifted first, since the rest refer to them.
 class Sieve {
 public:
-    explicit Sieve(std::string_view file) : fileName(file) {}
+    Sieve(std::string_view file, bool isQuiet) : fileName(file), quiet(isQuiet) {}
+
+    /// Names what leaves the level unplayable, though the game goes on with it.
+    void Doubt(const nlohmann::json& document, const LDLevel& level) {
+        const auto isMissing = [&document](const char* section) {
+            return !document.contains(section) || document[section].is_null();
+        };
+        for (const char* section : kNeededSections) {
+            if (isMissing(section)) Warn("{}: level.{} is missing", fileName, section);
+        }
+        if (!isMissing("level_tasks") && level.level_tasks.empty()) {
+            Warn("{}: level.level_tasks is empty, so the level cannot be won", fileName);
+        }
+        for (std::size_t index = 0; index < level.enemies.size(); ++index) {
+            if (level.enemies[index].path.points.empty()) {
+                Warn("{}: enemies[{}] has no path points to walk", fileName, index);
+            }
+        }
+    }
 
     void Sift(LDLevel& level) {
         LDStartCondition& start = level.start_condition;
         for (int* goods : {&start.food, &start.wood, &start.stone, &start.gem}) {
-            if (*goods < 0) LogWarning("{}: a debt in start_condition is taken as 0", fileName);
+            if (*goods < 0) Warn("{}: a debt in start_condition is taken as 0", fileName);
             *goods = std::max(*goods, 0);
         }
         Sift("path_points", level.path_points);
@@ -155,7 +178,7 @@ private:
         std::vector<Record> sound;
         for (std::size_t index = 0; index < records.size(); ++index) {
             if (const Flaw flaw = Check(records[index])) {
-                LogWarning("{}: {}[{}] is skipped: {}", fileName, section, index, flaw);
+                Warn("{}: {}[{}] is skipped: {}", fileName, section, index, flaw);
             } else {
                 sound.push_back(std::move(records[index]));
             }
@@ -206,9 +229,30 @@ private:
         return std::ranges::all_of(enemy.path.points, exists) ? nullptr : kNoSuchNode;
     }
 
+    template <class... Args>
+    void Warn(fmt::format_string<Args...> format, Args&&... args) const {
+        if (!quiet) LogWarning(format, std::forward<Args>(args)...);
+    }
+
     std::string_view fileName;
+    bool quiet;
     std::set<int> nodes;
 };
+
+std::optional<LDLevel> Parse(std::string_view text, std::string_view fileName, bool quiet) {
+    LDLevel level;
+    Sieve sieve(fileName, quiet);
+    try {
+        const auto document = nlohmann::json::parse(text);
+        Node(document, "level").To(level);
+        sieve.Doubt(document, level);
+    } catch (const std::exception& error) {
+        if (!quiet) LogError("{} is not a level description: {}", fileName, error.what());
+        return std::nullopt;
+    }
+    sieve.Sift(level);
+    return level;
+}
 
 }  // namespace
 
@@ -217,16 +261,11 @@ std::string LevelFilePath(int level) {
 }
 
 std::optional<LDLevel> ParseLevel(std::string_view text, std::string_view fileName) {
-    LDLevel level;
-    try {
-        const auto document = nlohmann::json::parse(text);
-        Node(document, "level").To(level);
-    } catch (const std::exception& error) {
-        LogError("{} is not a level description: {}", fileName, error.what());
-        return std::nullopt;
-    }
-    Sieve(fileName).Sift(level);
-    return level;
+    return Parse(text, fileName, false);
+}
+
+std::optional<LDLevel> ParseLevelQuietly(std::string_view text) {
+    return Parse(text, "", true);
 }
 
 }  // namespace hearthward

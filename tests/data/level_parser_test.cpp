@@ -1,5 +1,10 @@
 #include "data/level_parser.h"
 
+#include <functional>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
 #include "support/engine_test.h"
 
 namespace hearthward {
@@ -69,6 +74,40 @@ TEST_F(LevelParserTest, SenselessRecordsAreSkippedAndTheRestKept) {
     EXPECT_EQ(level->objects[0].id, 7);
     EXPECT_TRUE(level->path_joints.empty() && level->env_objects.empty() && level->enemies.empty());
     EXPECT_TRUE(TakeLogged("objects[2] is skipped"));
+}
+
+TEST_F(LevelParserTest, AFileThatCannotBePlayedSaysWhyAndIsStillTaken) {
+    using Json = nlohmann::json;
+    const Json playable = Json::parse(R"({
+        "path_points": [{"id": 1}],
+        "level_tasks": [{"task_type": 1, "task_amount": 1}],
+        "objects": [{"type": 3, "object_pointId": 1}],
+        "enemies": [{"objectType": 54, "path": {"points": [{"globalPathPoint_id": 1}]}}]})");
+    EXPECT_TRUE(ParseLevel(playable.dump(), "level_07.txt"));
+    EXPECT_EQ(TakeLogged(""), 0);
+
+    struct Case {
+        std::function<void(Json&)> edit;
+        const char* complaint;
+        int skipped = 0;  // The records on the nodes that are not there.
+    };
+    const Case cases[] = {
+        {[](Json& level) { level.erase("path_points"); }, "level.path_points is missing", 2},
+        {[](Json& level) { level["objects"] = nullptr; }, "level.objects is missing"},
+        {[](Json& level) { level.erase("level_tasks"); }, "level.level_tasks is missing"},
+        {[](Json& level) { level["level_tasks"] = Json::array(); }, "level.level_tasks is empty"},
+        {[](Json& level) { level["enemies"][0]["path"]["points"] = Json::array(); },
+         "enemies[0] has no path"},
+        {[](Json& level) { level["enemies"][0].erase("path"); }, "enemies[0] has no path"},
+    };
+    for (const auto& [edit, complaint, skipped] : cases) {
+        Json level = playable;
+        edit(level);
+        EXPECT_TRUE(ParseLevel(level.dump(), "level_07.txt")) << complaint;
+        EXPECT_EQ(TakeLogged(fmt::format("level_07.txt: {}", complaint)), 1) << complaint;
+        EXPECT_EQ(TakeLogged("is skipped"), skipped) << complaint;
+        EXPECT_EQ(TakeLogged(""), 0) << complaint;
+    }
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(LevelLoading, AMissingOrBrokenFileIsNamedAndLeavesTheWayBackOpen) {
     }
 }
 
+TEST_F(LevelLoading, EachFlawOfTheFileIsNamedOnceThoughTheBackdropReadsItToo) {
+    Put(static_cast<ObjectType>(999), Road(1));
+    WriteLevel();
+    Load();
+    EXPECT_EQ(TakeLogged("objects[0] is skipped"), 1);
+
+    GoToScene("Game_temp");
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "Loader"; }));
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "Game_temp"; }));
+    ASSERT_TRUE(RunUntil([] { return LevelDataManager::I().IsLoaded(); }));
+    EXPECT_EQ(TakeLogged("objects[0] is skipped"), 1);
+}
+
 TEST_F(LevelLoading, AMissingRowOfTheActionTableIsNamedOnceALevel) {
     WriteData("Config/config.tsv", "header\n");
     const int node = Road(1);

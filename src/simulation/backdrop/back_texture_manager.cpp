@@ -33,7 +33,8 @@ Routine BackTextureManager::CreateTexture() {
 }
 
 void BackTextureManager::LoadLevel(std::string_view json) {
-    if (const auto level = ParseLevel(json, LevelFilePath(Player::I().CurrentLevel())))
+    // The level loader reads the same file right after, and names what is wrong with it.
+    if (const auto level = ParseLevelQuietly(json))
         EnvironmentManager::I().LoadData(level->env_objects, level->start_condition.snow);
 }
 

@@ -15,7 +15,8 @@ namespace hearthward {
 LevelGuide GuideData::GetGuide(int id) {
     const std::string path = LevelFilePath(id + 1);
     const auto text = GetPlatform().Fetch("file://" + GetAssets().DataPath(path));
-    const auto level = text ? ParseLevel(*text, path) : std::nullopt;
+    // What is wrong with the file is the level loader's to name, once.
+    const auto level = text ? ParseLevelQuietly(*text) : std::nullopt;
     if (!level) return {};
     const LDStartCondition& start = level->start_condition;
     return {start.food, start.wood, start.stone, start.gem};
