@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -208,15 +210,14 @@ void FillTriangle(Bitmap& target, const Bitmap& texture, BlendMode blend, std::a
                 centre < middle.y ? Crossing(top, middle, centre) : Crossing(middle, bottom, centre);
             const int left = FirstPixel(std::min(longSide, shortSide), size.x);
             const int right = FirstPixel(std::max(longSide, shortSide), size.x);
-            if (left >= right) continue;
-            const Shade leftShade = shading.At(left, y);
-            const Shade rightShade = shading.At(right - 1, y);
+            std::optional<std::pair<Shade, Shade>> ends;  // Worked out only where a run meets the span.
             for (const auto& [runStart, runEnd] : band.runs) {
                 const int start = std::max(left, runStart);
                 const int stop = std::min(right, runEnd);
-                if (start < stop)
-                    fillSpan(target.Row(y) + start, stop - start, texture, leftShade, rightShade,
-                             right - left, start - left);
+                if (start >= stop) continue;
+                if (!ends) ends.emplace(shading.At(left, y), shading.At(right - 1, y));
+                fillSpan(target.Row(y) + start, stop - start, texture, ends->first, ends->second,
+                         right - left, start - left);
             }
         }
     }

@@ -74,7 +74,6 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
     }
     target = &screen;
     parts = ScreenParts{};
-    float pixels = 0;
     for (const ScreenParts::Band& band : wanted.bands) {
         ScreenParts::Band& kept = parts->bands.emplace_back(ScreenParts::Band{
             std::clamp(band.top, 0, screen.Size().y), std::clamp(band.bottom, 0, screen.Size().y), {}});
@@ -82,20 +81,16 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
             const int from = std::clamp(start, 0, screen.Size().x);
             const int to = std::clamp(stop, from, screen.Size().x);
             if (from < to) kept.runs.emplace_back(from, to);
-            pixels += static_cast<float>((to - from) * (kept.bottom - kept.top));
         }
         if (kept.top >= kept.bottom || kept.runs.empty()) parts->bands.pop_back();
     }
     drawnParts.push_back(*parts);
-    pixelsInParts = pixels;
-    Share(pixels, [&](RowShare rows) {
-        for (const ScreenParts::Band& band : parts->bands) {
-            for (int y = band.top + rows.first; y < band.bottom; y += rows.step) {
-                for (const auto& [from, to] : band.runs)
-                    std::fill(target->Row(y) + from, target->Row(y) + to, clearColor);
-            }
+    for (const ScreenParts::Band& band : parts->bands) {
+        for (int y = band.top; y < band.bottom; ++y) {
+            for (const auto& [from, to] : band.runs)
+                std::fill(target->Row(y) + from, target->Row(y) + to, clearColor);
         }
-    });
+    }
     drawCalls = 0;
 }
 
@@ -111,8 +106,12 @@ void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<c
                          within);
         }
     };
-    const float covered = CoveredPixels(vertices, indices);
-    Share(parts ? std::min(covered, pixelsInParts) : covered, fill);
+    // Where only parts are drawn, the team's waking would cost more of the processor than it saves.
+    if (parts) {
+        fill({});
+    } else {
+        Share(CoveredPixels(vertices, indices), fill);
+    }
 }
 
 void SoftwareGraphics::Share(float pixels, const std::function<void(RowShare)>& job) {

@@ -47,7 +47,6 @@ private:
     Bitmap screen{{0, 0}};
     Bitmap* target = &screen;
     std::optional<ScreenParts> parts;  // Where the drawing goes, when not everywhere.
-    float pixelsInParts = 0;
     std::vector<ScreenParts> drawnParts;
     Bitmap white{{1, 1}};
     int drawCalls = 0;
