@@ -111,7 +111,7 @@ LevelResult LevelPlayer::Play() {
     const double start = lastPlannedPress = Time();
     double lastProgressTime = start;
     float progress = 0;
-    while (!watch.isWon && !isStopped &&
+    while (!watch.isWon && !isStopped && watch.seconds < style.playFor &&
            Time() - std::max(lastProgressTime, lastPlannedPress) < kPatienceWithLevel &&
            Time() - start < kLongestLevel) {
         if (tutorial.TakeTurn()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -29,6 +30,9 @@ struct PlayStyle {
 
     /// It stops playing at this milestone.
     std::string stopAt;
+
+    /// It stops playing once the level has run for this many seconds of its clock.
+    float playFor = INFINITY;
 
     /// It never presses the OK of a tutorial's step under which it may play, as a player who does not care
     /// to read them, and plays on.
