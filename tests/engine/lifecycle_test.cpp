@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/page.h"
 #include "engine/core/event.h"
 #include "engine/core/per_engine.h"
 #include "engine/core/random.h"
@@ -5,6 +7,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
+#include "test_atlas.h"
 
 namespace hearthward {
 namespace {
@@ -196,6 +199,34 @@ TEST_F(Lifecycle, ASceneWaitsAtItsGateAndThenReplacesAllButWhatIsKept) {
     RunFrames();
     EXPECT_EQ(TakeLogged("nowhere"), 1);
     EXPECT_NE(FindObject("new"), nullptr);
+}
+
+/// In a window, a scene that is loaded at once still waits for its atlases, a page a frame, while the old one
+/// shows: no frame has to decode them all.
+struct DirectLoad : AtlasTest {
+    DirectLoad() { platform->isVisible = true; }
+};
+
+TEST_F(DirectLoad, TheOldSceneShowsUntilTheNewOnesAtlasesAndPicturesAreIn) {
+    SavePng(Image(4, 2, kBluePixel), info.dataFolder + "/sky.png");
+    bool wereIn = false;
+    GetScenes().AddScene("next", {[&](SceneObject& root) {
+                                      root.AddChild("new");
+                                      wereIn = GetAssets().FindSprite("red")->page->IsLoaded() &&
+                                               GetAssets().FindSprite("blue")->page->IsLoaded() &&
+                                               GetAssets().LoadPicture("sky.png")->page->IsLoaded();
+                                  },
+                                  {"red", "blue"},
+                                  [] { return std::vector<std::string>{"sky.png"}; }});
+    const Ref<SceneObject> old = CreateObject("old");
+
+    GetScenes().Load("next");
+    RunFrames();
+    EXPECT_TRUE(old);
+    EXPECT_NE(GetScenes().ActiveScene(), "next");
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "next"; }, 1));
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(wereIn);
 }
 
 TEST_F(Lifecycle, ANewEngineForgetsTheLastGameAndRepeatsItsChance) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -54,6 +55,9 @@ struct Assets::State {
     std::set<std::string> reported;
     std::set<const Page*> wanted;
     std::deque<PageLoad> loading;
+
+    /// The pictures that the coming scene named, by their paths in the data folder.
+    std::map<std::string, std::shared_ptr<Page>> pictures;
 };
 
 Assets::Assets(Platform& platform) : platform(platform), state(std::make_unique<State>()) {
@@ -94,6 +98,15 @@ bool Assets::HasClip(const std::string& name) {
 }
 
 FramePtr Assets::LoadPicture(const std::string& relativePath) {
+    const auto ready = state->pictures.find(relativePath);
+    if (ready != state->pictures.end() && ready->second->IsLoaded() &&
+        ready->second->Load(platform.GetGraphics())) {
+        const Vec2 size = ready->second->Size();
+        return std::make_shared<SpriteFrame>(SpriteFrame{.name = relativePath,
+                                                         .page = ready->second,
+                                                         .pixels = {{0, 0}, size},
+                                                         .bounds = Rect::Centered(size)});
+    }
     const auto image = LoadImage(relativePath);
     return image ? MakePicture(std::move(*image), relativePath) : nullptr;
 }
@@ -123,12 +136,30 @@ Font* Assets::GetFont() {
     return state->font->get();
 }
 
-void Assets::BeginPreload(const std::vector<std::string>& prefixes) {
+void Assets::BeginPreload(const std::vector<std::string>& prefixes,
+                          const std::vector<std::string>& pictures) {
     state->wanted.clear();
     state->loading.clear();
-    if (!platform.IsVisible() || prefixes.empty()) return;
+    if (!platform.IsVisible()) {
+        state->pictures.clear();
+        return;
+    }
 
-    for (const auto& [atlas, page] : state->Atlases().pagesByAtlas) {
+    // A picture that is in already, as on a restart, is kept; the others of the last scene are let go.
+    std::map<std::string, std::shared_ptr<Page>> kept;
+    for (const std::string& picture : pictures) {
+        const auto found = state->pictures.find(picture);
+        const auto& page = kept[picture] =
+            found != state->pictures.end() ? found->second : std::make_shared<Page>(DataPath(picture));
+        if (state->wanted.insert(page.get()).second && !page->IsLoaded())
+            state->loading.push_back({page, {}});
+    }
+    state->pictures = std::move(kept);
+
+    // The index is read only for a scene that names atlases, so that the splash's first picture comes at
+    // once.
+    const auto noAtlases = std::multimap<std::string, std::shared_ptr<Page>>();
+    for (const auto& [atlas, page] : prefixes.empty() ? noAtlases : state->Atlases().pagesByAtlas) {
         for (const std::string& prefix : prefixes) {
             const bool isNewlyWanted = atlas.starts_with(prefix) && state->wanted.insert(page.get()).second;
             if (isNewlyWanted && !page->IsLoaded()) state->loading.push_back({page, {}});
@@ -143,6 +174,11 @@ float Assets::ContinuePreload() {
         loading.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         state->AcceptNextPage(platform.GetGraphics());
     }
+    return PreloadedShare();
+}
+
+float Assets::PreloadedShare() const {
+    const std::deque<PageLoad>& loading = state->loading;
     return loading.empty()
                ? 1
                : 1 - static_cast<float>(loading.size()) / static_cast<float>(state->wanted.size());

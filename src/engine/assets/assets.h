@@ -30,7 +30,8 @@ public:
     bool HasSprite(const std::string& name);
     bool HasClip(const std::string& name);
 
-    /// A picture file of the data folder as a frame around its centre, one unit to a pixel.
+    /// A picture file of the data folder as a frame around its centre, one unit to a pixel. One that the
+    /// coming scene named is ready; any other is decoded now.
     FramePtr LoadPicture(const std::string& relativePath);
 
     /// The pixels of a picture file of the data folder.
@@ -41,11 +42,16 @@ public:
     /// The one typeface of the game: the first in the folder "Fonts".
     Font* GetFont();
 
-    /// Starts to decode, off the main thread, the atlases whose names begin with one of the prefixes.
-    void BeginPreload(const std::vector<std::string>& prefixes);
+    /// Starts to decode, off the main thread, the atlases whose names begin with one of the prefixes, and
+    /// the picture files.
+    void BeginPreload(const std::vector<std::string>& prefixes,
+                      const std::vector<std::string>& pictures = {});
 
     /// Takes in at most one decoded page, and returns the share that is done.
     float ContinuePreload();
+
+    /// The share that is done, as it stands.
+    float PreloadedShare() const;
 
     /// Frees every other atlas, and waits for the rest of these.
     void FinishPreload();

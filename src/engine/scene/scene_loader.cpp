@@ -41,15 +41,20 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name
         return std::make_shared<SceneLoad>(SceneLoad{.isDone = true});
     }
     comingScene = name;
-    GetAssets().BeginPreload(scene->second.atlases);
+    const SceneDefinition& definition = scene->second;
+    GetAssets().BeginPreload(definition.atlases,
+                             definition.pictures ? definition.pictures() : std::vector<std::string>{});
     return load = std::make_shared<SceneLoad>();
 }
 
 void SceneLoader::ChangeSceneIfDue() {
     if (!load) return;
     Assets& assets = GetAssets();
+    // Taking in all that is left in one frame would stall it, so even a scene loaded at once waits for it,
+    // and a frame that took in a page leaves the building to the next.
+    const bool wasIn = assets.PreloadedShare() == 1;
     load->progress = SceneLoad::kReady * assets.ContinuePreload();
-    if (!load->allowActivation) return;
+    if (!load->allowActivation || !wasIn) return;
 
     *std::exchange(load, nullptr) = {.progress = 1, .allowActivation = true, .isDone = true};
     const std::string name = comingScene;

@@ -17,6 +17,11 @@ struct SceneDefinition {
     /// The atlases whose names begin with one of these are in memory before the scene begins. Any other is
     /// loaded when it is first drawn, which costs that frame some time.
     std::vector<std::string> atlases;
+
+    /// The picture files that the scene loads as it begins, asked for as its load starts. They are decoded
+    /// with the atlases, so that `Assets::LoadPicture` finds them ready. One left out is decoded in the
+    /// scene's first frame.
+    std::function<std::vector<std::string>()> pictures;
 };
 
 /// A scene on its way in.
@@ -41,7 +46,9 @@ public:
     std::vector<std::string> SceneNames() const;
     const std::string& ActiveScene() const { return activeScene; }
 
-    /// The scene takes over at the end of this frame. An unknown name is logged and changes nothing.
+    /// The scene takes over at the end of the first frame in which its atlases and pictures are in; in a
+    /// window that is a few frames later, while the present scene runs and shows on. An unknown name is
+    /// logged and changes nothing.
     void Load(const std::string& name);
 
     /// Loads while the present scene runs on. For an unknown name the load is done at once, to no effect.

@@ -28,7 +28,7 @@ public:
     double WaitForFrame() override { return frameSeconds; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     std::vector<InputEvent> PollInput() override { return std::exchange(pendingInput, {}); }
-    bool IsVisible() const override { return false; }
+    bool IsVisible() const override { return isVisible; }
     void SetFullscreen(bool value) override { fullscreen = value; }
     void SetCursor(const Image* picture) override { hasOwnCursor = picture != nullptr; }
     void KeepScreenAwake() override { keepsScreenAwake = true; }
@@ -45,6 +45,9 @@ public:
     int TimesPlayed(std::string_view name) const;
 
     double frameSeconds = 1.0 / 60;
+
+    /// As a window that is shown: the scenes' atlases are then loaded ahead, and every frame is drawn.
+    bool isVisible = false;
 
     // What the game has asked for.
     std::vector<PlayedSound> playedSounds;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -61,9 +62,11 @@ PageView AddPage(SceneObject& parent) {
     return {picture, AddText(parent, {0, kCaptionY}, OnParchment(48, {1660, 200}))};
 }
 
+constexpr const char* kTable = "Pictures/comic_table.webp";
+
 SceneObject& AddTable(SceneObject& root) {
     SceneObject& stage = AddStage(root);
-    AddPicture(stage, "Pictures/comic_table.webp", {}, kWidestView);
+    AddPicture(stage, kTable, {}, kWidestView);
     return stage;
 }
 
@@ -117,13 +120,22 @@ void BuildStrip(SceneObject& root, const Comic& comic) {
     AddMessageWindow(*strip.windowManager);
 }
 
+/// What the comic shows as it begins: a strip has all its pages laid out, a book its first one open.
+std::vector<std::string> FirstPictures(const Comic& comic) {
+    std::vector<std::string> pictures{kTable};
+    for (int page = 1; page <= (comic.isStrip ? comic.pages : 1); ++page)
+        pictures.push_back(comic.Picture(page));
+    return pictures;
+}
+
 }  // namespace
 
 void RegisterComicScenes(SceneLoader& scenes) {
     for (const Comic& comic : kComics) {
         const auto build = comic.isStrip ? BuildStrip : BuildPages;
-        scenes.AddScene(comic.scene,
-                        {[build, comic](SceneObject& root) { build(root, comic); }, {"interface"}});
+        scenes.AddScene(comic.scene, {[build, comic](SceneObject& root) { build(root, comic); },
+                                      {"interface"},
+                                      [comic] { return FirstPictures(comic); }});
     }
 }
 

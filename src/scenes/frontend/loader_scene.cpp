@@ -1,5 +1,6 @@
 #include "scenes/frontend/loader_scene.h"
 
+#include "data/player.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/view.h"
 #include "engine/scene/scene_object.h"
@@ -9,6 +10,7 @@
 #include "scenes/level/level_scene.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/pieces.h"
+#include "simulation/backdrop/background.h"
 
 namespace hearthward {
 namespace {
@@ -31,7 +33,10 @@ void Build(SceneObject& root) {
 }  // namespace
 
 SceneDefinition LoaderScene() {
-    return {Build, {"interface"}};
+    return {Build, {"interface"}, [] {
+                return std::vector<std::string>{"Pictures/loading.webp",
+                                                Background::PicturePath(Player::I().CurrentLevel())};
+            }};
 }
 
 }  // namespace hearthward

@@ -134,13 +134,21 @@ void FillBottomPanel(SceneObject& panel, MetaMapManager& map, CurrentScene which
     AddPlayButton(panel, {270, kY - 2}, {500, 140}, Bind(&map, &MetaMapManager::MoveToGame));
 }
 
+int NumberOf(CurrentScene which) {
+    return which == CurrentScene::MetaMap ? 1 : 2;
+}
+
+std::string PicturePath(CurrentScene which) {
+    return fmt::format("Pictures/map_{}.webp", NumberOf(which));
+}
+
 void Build(SceneObject& root, CurrentScene which, const GameOptions& options) {
-    const int number = which == CurrentScene::MetaMap ? 1 : 2;
+    const int number = NumberOf(which);
     const MapLayout layout = ReadLayout(fmt::format("Maps/map_{}.json", number));
 
     auto& map = root.AddChild("MetaMapManager").Add<MetaMapManager>();
     SceneObject& stage = AddStage(root);
-    AddPicture(stage, fmt::format("Pictures/map_{}.webp", number), {}, kWidestView);
+    AddPicture(stage, PicturePath(which), {}, kWidestView);
     for (const auto& place : layout.decorations) AddDecoration(stage, place);
     map.selectEffect = AddSelection(stage);
     for (const auto& place : layout.spots) AddSpot(stage, place);
@@ -158,7 +166,8 @@ void Build(SceneObject& root, CurrentScene which, const GameOptions& options) {
 
 SceneDefinition MapScene(CurrentScene which, const GameOptions& options) {
     return {[which, options](SceneObject& root) { Build(root, which, options); },
-            {"interface", "map_", "trophies", "start_pictures"}};
+            {"interface", "map_", "trophies", "start_pictures"},
+            [which] { return std::vector<std::string>{PicturePath(which)}; }};
 }
 
 }  // namespace hearthward

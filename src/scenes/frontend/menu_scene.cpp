@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -143,7 +144,11 @@ void Build(SceneObject& root, const GameOptions& options) {
 }  // namespace
 
 SceneDefinition MenuScene(const GameOptions& options) {
-    return {[options](SceneObject& root) { Build(root, options); }, {"interface", "menu", "trophies"}};
+    return {[options](SceneObject& root) { Build(root, options); },
+            {"interface", "menu", "trophies"},
+            [] {
+                return std::vector<std::string>{"Pictures/menu_sky.webp", "Pictures/menu_land.webp"};
+            }};
 }
 
 }  // namespace hearthward

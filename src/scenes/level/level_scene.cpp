@@ -1,21 +1,27 @@
 #include "scenes/level/level_scene.h"
 
 #include "data/objects_data_manager.h"
+#include "data/player.h"
 #include "data/widgets/screen_shooter.h"
+#include "engine/assets/assets.h"
 #include "engine/drawing/camera.h"
 #include "engine/drawing/sprite.h"
+#include "engine/engine.h"
 #include "engine/input/collider.h"
 #include "engine/input/tap_item.h"
 #include "framework/camera/bounding_box_2d.h"
 #include "framework/camera/pinch_to_zoom_camera_2d.h"
 #include "framework/schedule.h"
 #include "objects/enemies/enemy_manager.h"
+#include "platform/files.h"
 #include "scenes/level/backdrop.h"
 #include "scenes/level/level_interface.h"
 #include "scenes/level/object_templates.h"
 #include "scenes/level/walker_templates.h"
 #include "scenes/tutorials/tutorials.h"
 #include "simulation/actions_queue_manager.h"
+#include "simulation/backdrop/background.h"
+#include "simulation/backdrop/background_data.h"
 #include "simulation/boosts_manager.h"
 #include "simulation/game_logic_manager.h"
 #include "simulation/hints/objects_highlighter.h"
@@ -102,7 +108,15 @@ void BuildLevelScene(SceneObject& root) {
 SceneDefinition LevelScene() {
     return {BuildLevelScene,
             {"beasts", "buildings", "chest", "effects", "giants", "hud", "interface", "obstacles", "piles",
-             "portraits", "raiders", "specialists", "start_pictures", "trophies", "worker"}};
+             "portraits", "raiders", "specialists", "start_pictures", "trophies", "worker"},
+            [] {
+                const int level = Player::I().CurrentLevel();
+                std::vector<std::string> pictures{Background::PicturePath(level)};
+                // A level without a ground picture is bare, and says so as it begins.
+                const std::string ground = BackgroundData::BackgroundPath(level);
+                if (FileExists(GetAssets().DataPath(ground))) pictures.push_back(ground);
+                return pictures;
+            }};
 }
 
 }  // namespace hearthward

@@ -24,15 +24,22 @@ constexpr std::array<Land, Background::kLands> kLandsInOrder{{
     {51, "bg_world_5"},
 }};
 
+std::size_t LandOf(int level) {
+    std::size_t land = Background::kLands - 1;
+    while (land > 0 && level < kLandsInOrder[land].firstLevel) --land;
+    return land;
+}
+
 }  // namespace
 
-void Background::Start() {
-    std::size_t land = kLands - 1;
-    while (land > 0 && Player::I().CurrentLevel() < kLandsInOrder[land].firstLevel) --land;
+std::string Background::PicturePath(int level) {
+    return fmt::format("Pictures/{}.webp", kLandsInOrder[LandOf(level)].picture);
+}
 
-    backSprite->SetFrame(
-        GetAssets().LoadPicture(fmt::format("Pictures/{}.webp", kLandsInOrder[land].picture)));
-    if (m_ParticlesPacks[land]) m_ParticlesPacks[land]->SetActive(true);
+void Background::Start() {
+    const int level = Player::I().CurrentLevel();
+    backSprite->SetFrame(GetAssets().LoadPicture(PicturePath(level)));
+    if (const Ref<SceneObject>& particles = m_ParticlesPacks[LandOf(level)]) particles->SetActive(true);
 }
 
 }  // namespace hearthward

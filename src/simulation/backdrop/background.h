@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -12,6 +13,9 @@ class Sprite;
 class Background final : public Component {
 public:
     static constexpr std::size_t kLands = 5;
+
+    /// The picture file, in the data folder, of the air of the land in which the level lies.
+    static std::string PicturePath(int level);
 
     Ref<Sprite> backSprite;
 

@@ -23,8 +23,12 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
+std::string BackgroundPath(int level) {
+    return fmt::format("Backdrops/level_{:02}.webp", level);
+}
+
 FramePtr GetBackgroundSprite(int level) {
-    const std::string path = fmt::format("Backdrops/level_{:02}.webp", level);
+    const std::string path = BackgroundPath(level);
     if (Exists(path)) return GetAssets().LoadPicture(path);
     LogWarning("There is no {}, so the ground is bare", path);
     return nullptr;

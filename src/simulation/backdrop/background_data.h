@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/sprite_frame.h"
 
@@ -12,6 +13,9 @@ struct Image;
 namespace BackgroundData {
 
 FramePtr GetBackgroundSprite(int level);
+
+/// The file, in the data folder, that `GetBackgroundSprite` reads.
+std::string BackgroundPath(int level);
 
 /// White where water or lava flows.
 std::shared_ptr<Image> GetMaskSprite(int level);
