@@ -229,6 +229,21 @@ TEST_F(DirectLoad, TheOldSceneShowsUntilTheNewOnesAtlasesAndPicturesAreIn) {
     EXPECT_TRUE(wereIn);
 }
 
+TEST_F(DirectLoad, TheAtlasesThatTheNewSceneDoesNotNameAreFreedAfterIt) {
+    GetScenes().AddScene("both", {[](SceneObject&) {}, {"red", "blue"}});
+    GetScenes().AddScene("red", {[](SceneObject&) {}, {"red"}});
+    const auto isLoaded = [](const char* sprite) { return GetAssets().FindSprite(sprite)->page->IsLoaded(); };
+    GetScenes().Load("both");
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "both"; }, 1));
+
+    GetScenes().Load("red");
+    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "red"; }, 1));
+    EXPECT_TRUE(isLoaded("blue"));
+    RunFrames(2);
+    EXPECT_TRUE(isLoaded("red"));
+    EXPECT_FALSE(isLoaded("blue"));
+}
+
 TEST_F(Lifecycle, ANewEngineForgetsTheLastGameAndRepeatsItsChance) {
     const int firstRoll = RandomInt(0, 1'000'000);
     const Ref<SceneObject> kept = CreateObject("kept");

@@ -11,6 +11,11 @@ std::string ZqLogoLocalization::GetFileName() const {
     return BuildType::IsCollectEdition() ? collectedEditionLogo : standartEditionLogo;
 }
 
+std::string ZqLogoLocalization::DefaultLogoPath() {
+    return LocalizationManager::LanguageFolder() + "/" +
+           (BuildType::IsCollectEdition() ? kCollectedEditionLogo : kStandardEditionLogo);
+}
+
 void ZqLogoLocalization::Start() {
     StartRoutine(LoadLogo());
 }

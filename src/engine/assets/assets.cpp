@@ -56,8 +56,10 @@ struct Assets::State {
     std::set<const Page*> wanted;
     std::deque<PageLoad> loading;
 
-    /// The pictures that the coming scene named, by their paths in the data folder.
+    /// The pictures that the coming scene named, by their whole paths.
     std::map<std::string, std::shared_ptr<Page>> pictures;
+
+    std::deque<std::shared_ptr<Page>> unwanted;
 };
 
 Assets::Assets(Platform& platform) : platform(platform), state(std::make_unique<State>()) {
@@ -98,17 +100,21 @@ bool Assets::HasClip(const std::string& name) {
 }
 
 FramePtr Assets::LoadPicture(const std::string& relativePath) {
-    const auto ready = state->pictures.find(relativePath);
-    if (ready != state->pictures.end() && ready->second->IsLoaded() &&
-        ready->second->Load(platform.GetGraphics())) {
-        const Vec2 size = ready->second->Size();
-        return std::make_shared<SpriteFrame>(SpriteFrame{.name = relativePath,
-                                                         .page = ready->second,
-                                                         .pixels = {{0, 0}, size},
-                                                         .bounds = Rect::Centered(size)});
-    }
+    if (FramePtr ready = ReadyPicture(DataPath(relativePath), relativePath)) return ready;
     const auto image = LoadImage(relativePath);
     return image ? MakePicture(std::move(*image), relativePath) : nullptr;
+}
+
+FramePtr Assets::ReadyPicture(const std::string& path, std::string name) {
+    const auto ready = state->pictures.find(path);
+    if (ready == state->pictures.end() || !ready->second->IsLoaded() ||
+        !ready->second->Load(platform.GetGraphics()))
+        return nullptr;
+    const Vec2 size = ready->second->Size();
+    return std::make_shared<SpriteFrame>(SpriteFrame{.name = std::move(name),
+                                                     .page = ready->second,
+                                                     .pixels = {{0, 0}, size},
+                                                     .bounds = Rect::Centered(size)});
 }
 
 std::shared_ptr<Image> Assets::LoadImage(const std::string& relativePath) {
@@ -148,9 +154,10 @@ void Assets::BeginPreload(const std::vector<std::string>& prefixes,
     // A picture that is in already, as on a restart, is kept; the others of the last scene are let go.
     std::map<std::string, std::shared_ptr<Page>> kept;
     for (const std::string& picture : pictures) {
-        const auto found = state->pictures.find(picture);
-        const auto& page = kept[picture] =
-            found != state->pictures.end() ? found->second : std::make_shared<Page>(DataPath(picture));
+        const std::string path = DataPath(picture);
+        const auto found = state->pictures.find(path);
+        const auto& page = kept[path] =
+            found != state->pictures.end() ? found->second : std::make_shared<Page>(path);
         if (state->wanted.insert(page.get()).second && !page->IsLoaded())
             state->loading.push_back({page, {}});
     }
@@ -185,11 +192,18 @@ float Assets::PreloadedShare() const {
 }
 
 void Assets::FinishPreload() {
-    if (!state->atlases) return;
-    for (const auto& [atlas, page] : state->atlases->pagesByAtlas) {
-        if (!state->wanted.contains(page.get())) page->Unload();
+    const auto& pagesByAtlas = state->Atlases().pagesByAtlas;
+    for (const auto& [atlas, page] : pagesByAtlas) {
+        if (!state->wanted.contains(page.get()) && page->IsLoaded()) state->unwanted.push_back(page);
     }
     while (!state->loading.empty()) state->AcceptNextPage(platform.GetGraphics());
+}
+
+void Assets::FreeOnePage() {
+    if (state->unwanted.empty()) return;
+    // One that is wanted again, by a scene that came quickly after, is kept.
+    if (!state->wanted.contains(state->unwanted.front().get())) state->unwanted.front()->Unload();
+    state->unwanted.pop_front();
 }
 
 FramePtr MakePicture(Image image, std::string name) {

@@ -34,6 +34,9 @@ public:
     /// coming scene named is ready; any other is decoded now.
     FramePtr LoadPicture(const std::string& relativePath);
 
+    /// A picture file that the coming scene named, by its whole path, once it is in; else null.
+    FramePtr ReadyPicture(const std::string& path, std::string name);
+
     /// The pixels of a picture file of the data folder.
     std::shared_ptr<Image> LoadImage(const std::string& relativePath);
 
@@ -53,8 +56,11 @@ public:
     /// The share that is done, as it stands.
     float PreloadedShare() const;
 
-    /// Frees every other atlas, and waits for the rest of these.
+    /// Lets go of every other atlas, and waits for the rest of these.
     void FinishPreload();
+
+    /// Frees one atlas page that was let go. Freeing them all at once would stall the frame.
+    void FreeOnePage();
 
 private:
     struct State;

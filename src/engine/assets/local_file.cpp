@@ -36,6 +36,9 @@ std::string_view LocalFile::AsLines() const {
 }
 
 FramePtr LocalFile::AsPicture() const {
+    if (contents) {
+        if (FramePtr ready = GetAssets().ReadyPicture(path, path)) return ready;
+    }
     auto image = contents ? DecodeImage(*contents, path) : std::nullopt;
     if (!image) LogWarning("Cannot load the picture {}", path);
     return image ? MakePicture(std::move(*image), path) : nullptr;

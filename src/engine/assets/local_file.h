@@ -34,7 +34,8 @@ public:
     /// in the middle of a line is named in the log.
     std::string_view AsLines() const;
 
-    /// Null, and a line in the log, when the contents are not a picture.
+    /// Null, and a line in the log, when the contents are not a picture. One that the coming scene named is
+    /// ready, and not decoded again.
     FramePtr AsPicture() const;
 
 private:

@@ -48,8 +48,9 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadInBackground(const std::string& name
 }
 
 void SceneLoader::ChangeSceneIfDue() {
-    if (!load) return;
     Assets& assets = GetAssets();
+    assets.FreeOnePage();
+    if (!load) return;
     // Taking in all that is left in one frame would stall it, so even a scene loaded at once waits for it,
     // and a frame that took in a page leaves the building to the next.
     const bool wasIn = assets.PreloadedShare() == 1;

@@ -8,10 +8,13 @@
 
 namespace hearthward {
 
-Routine LogoLoader::LoadLogo() {
+std::string LogoLoader::LogoPath() {
     const bool isRussian = GetPlatform().Info().language == Language::Russian;
-    LocalFile file =
-        LocalFile::InData(isRussian ? "Localization_ru/game_logo.png" : "Localization_en/game_logo.png");
+    return isRussian ? "Localization_ru/game_logo.png" : "Localization_en/game_logo.png";
+}
+
+Routine LogoLoader::LoadLogo() {
+    LocalFile file = LocalFile::InData(LogoPath());
     co_await file.Read();
     if (const FramePtr picture = file.AsPicture()) logoRender->SetFrame(picture);
 }

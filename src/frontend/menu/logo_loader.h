@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace hearthward {
@@ -9,6 +11,9 @@ class Sprite;
 /// Shows the game's plain logo, the Russian one on a Russian system.
 class LogoLoader final : public Component {
 public:
+    /// The picture file, in the data folder.
+    static std::string LogoPath();
+
     Ref<Sprite> logoRender;
 
 private:

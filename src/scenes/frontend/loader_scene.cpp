@@ -34,7 +34,7 @@ void Build(SceneObject& root) {
 
 SceneDefinition LoaderScene() {
     return {Build, {"interface"}, [] {
-                return std::vector<std::string>{"Pictures/loading.webp",
+                return std::vector<std::string>{"Pictures/loading.webp", LogoLoader::LogoPath(),
                                                 Background::PicturePath(Player::I().CurrentLevel())};
             }};
 }

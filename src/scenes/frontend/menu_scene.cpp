@@ -147,7 +147,8 @@ SceneDefinition MenuScene(const GameOptions& options) {
     return {[options](SceneObject& root) { Build(root, options); },
             {"interface", "menu", "trophies"},
             [] {
-                return std::vector<std::string>{"Pictures/menu_sky.webp", "Pictures/menu_land.webp"};
+                return std::vector<std::string>{"Pictures/menu_sky.webp", "Pictures/menu_land.webp",
+                                                ZqLogoLocalization::DefaultLogoPath()};
             }};
 }
 
