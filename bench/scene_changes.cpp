@@ -2,6 +2,8 @@
 // the menu, a comic and the map into level 1, restarts it and goes back by the map to the menu. It needs a
 // display; SDL_RENDER_DRIVER picks the renderer, and HEARTHWARD_RUNS the number of runs (5 when not set), of
 // which each figure is the median. A frame is timed from the end of its wait to the start of the next one's.
+// The last column is the longest frame from half a second after the change until the next one, such as the
+// loading screen's bake of a level's backdrop or a comic's turn of a page.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -32,10 +34,16 @@ using Clock = std::chrono::steady_clock;
 
 // A change is charged with the frames from a little before the new scene takes over until it has been seen
 // for half a second: what is set up on its first draws belongs to it too.
-constexpr int kFramesBefore = 3;
-constexpr int kFramesAfter = 30;
+constexpr std::size_t kFramesBefore = 3;
+constexpr std::size_t kFramesAfter = 30;
 
 constexpr float kPatience = 30;
+
+struct Change {
+    std::string name;
+    double atChange = 0;    ///< The longest frame, in milliseconds.
+    double afterwards = 0;  ///< The longest frame from then until the next change.
+};
 
 /// The real window and sound, the headless platform's input, the real clock, and a stopwatch on each frame.
 class TimedPlatform final : public Platform {
@@ -105,16 +113,26 @@ public:
         return true;
     }
 
-    /// The longest frame at each change, in order, named by the scenes on either side.
-    std::vector<std::pair<std::string, double>> Changes() const {
-        std::vector<std::pair<std::string, double>> changes;
+    /// Each change in order, named by the scenes on either side.
+    std::vector<Change> Changes() const {
         const std::vector<double>& times = platform.milliseconds;
-        for (std::size_t frame = 1; frame < std::min(scenes.size(), times.size()); ++frame) {
-            if (!changed[frame]) continue;
-            const std::size_t first = frame > kFramesBefore ? frame - kFramesBefore : 0;
-            const std::size_t last = std::min(times.size(), frame + kFramesAfter + 1);
-            const double longest = *std::max_element(times.begin() + first, times.begin() + last);
-            changes.emplace_back(fmt::format("{} to {}", scenes[frame - 1], scenes[frame]), longest);
+        const std::size_t frames = std::min(scenes.size(), times.size());
+        std::vector<std::size_t> starts;
+        for (std::size_t frame = 1; frame < frames; ++frame) {
+            if (changed[frame]) starts.push_back(frame);
+        }
+        const auto longest = [&](std::size_t first, std::size_t last) {
+            last = std::min(last, frames);
+            return first < last ? *std::max_element(times.begin() + first, times.begin() + last) : 0;
+        };
+        std::vector<Change> changes;
+        for (std::size_t at = 0; at < starts.size(); ++at) {
+            const std::size_t frame = starts[at];
+            const std::size_t settled = frame + kFramesAfter + 1;
+            const std::size_t next = at + 1 < starts.size() ? starts[at + 1] - kFramesBefore : frames;
+            changes.push_back({.name = fmt::format("{} to {}", scenes[frame - 1], scenes[frame]),
+                               .atChange = longest(frame - std::min(frame, kFramesBefore), settled),
+                               .afterwards = longest(settled, next)});
         }
         return changes;
     }
@@ -164,27 +182,32 @@ void ChangeScenes(benchmark::State& state) {
 
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<std::string> names;
-        std::vector<std::vector<double>> longest;
+        std::vector<std::vector<double>> atChange;
+        std::vector<std::vector<double>> afterwards;
         for (int run = 0; run < runs; ++run) {
             Sitting sitting;
             if (!sitting.Walk()) {
                 state.SkipWithError("the way through the game is barred");
                 return;
             }
-            const auto changes = sitting.Changes();
+            const std::vector<Change> changes = sitting.Changes();
             for (std::size_t at = 0; at < changes.size(); ++at) {
                 if (names.size() <= at) {
-                    names.push_back(changes[at].first);
-                    longest.emplace_back();
+                    names.push_back(changes[at].name);
+                    atChange.emplace_back();
+                    afterwards.emplace_back();
                 }
-                longest[at].push_back(changes[at].second);
+                atChange[at].push_back(changes[at].atChange);
+                afterwards[at].push_back(changes[at].afterwards);
             }
         }
-        fmt::print("{:<28} {:>10} {:>10} {:>10}\n", "longest frame, ms", "median", "least", "most");
+        fmt::print("{:<26} {:>8} {:>8} {:>8} {:>14}\n", "longest frame, ms", "median", "least", "most",
+                   "then, median");
         for (std::size_t at = 0; at < names.size(); ++at) {
-            fmt::print("{:<28} {:>10.1f} {:>10.1f} {:>10.1f}\n", names[at], Median(longest[at]),
-                       std::ranges::min(longest[at]), std::ranges::max(longest[at]));
-            state.counters[fmt::format("{:02}_{}", at + 1, names[at])] = Median(longest[at]);
+            fmt::print("{:<26} {:>8.1f} {:>8.1f} {:>8.1f} {:>14.1f}\n", names[at], Median(atChange[at]),
+                       std::ranges::min(atChange[at]), std::ranges::max(atChange[at]),
+                       Median(afterwards[at]));
+            state.counters[fmt::format("{:02}_{}", at + 1, names[at])] = Median(atChange[at]);
         }
     }
 }
