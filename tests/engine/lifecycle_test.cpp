@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/page.h"
 #include "engine/core/event.h"
@@ -205,6 +207,14 @@ TEST_F(Lifecycle, ASceneWaitsAtItsGateAndThenReplacesAllButWhatIsKept) {
 /// shows: no frame has to decode them all.
 struct DirectLoad : AtlasTest {
     DirectLoad() { platform->isVisible = true; }
+
+    /// The pages are decoded on other threads, which take the real time that they take, however fast the
+    /// frames go by.
+    bool RunUntilActive(const std::string& scene) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (GetScenes().ActiveScene() != scene && std::chrono::steady_clock::now() < deadline) RunFrames();
+        return GetScenes().ActiveScene() == scene;
+    }
 };
 
 TEST_F(DirectLoad, TheOldSceneShowsUntilTheNewOnesAtlasesAndPicturesAreIn) {
@@ -224,7 +234,7 @@ TEST_F(DirectLoad, TheOldSceneShowsUntilTheNewOnesAtlasesAndPicturesAreIn) {
     RunFrames();
     EXPECT_TRUE(old);
     EXPECT_NE(GetScenes().ActiveScene(), "next");
-    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "next"; }, 1));
+    ASSERT_TRUE(RunUntilActive("next"));
     EXPECT_FALSE(old);
     EXPECT_TRUE(wereIn);
 }
@@ -234,10 +244,10 @@ TEST_F(DirectLoad, TheAtlasesThatTheNewSceneDoesNotNameAreFreedAfterIt) {
     GetScenes().AddScene("red", {[](SceneObject&) {}, {"red"}});
     const auto isLoaded = [](const char* sprite) { return GetAssets().FindSprite(sprite)->page->IsLoaded(); };
     GetScenes().Load("both");
-    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "both"; }, 1));
+    ASSERT_TRUE(RunUntilActive("both"));
 
     GetScenes().Load("red");
-    ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "red"; }, 1));
+    ASSERT_TRUE(RunUntilActive("red"));
     EXPECT_TRUE(isLoaded("blue"));
     RunFrames(2);
     EXPECT_TRUE(isLoaded("red"));
