@@ -86,6 +86,7 @@ public:
     void OpenUrl(const std::string&) override {}
 
     double WaitForFrame() override {
+        if (drawsWhole) ForgetPicture();
         const double seconds = keepsRealTime ? real->WaitForFrame() : input.WaitForFrame();
         const bool wasShown = frames.empty() || frames.back().isShown;
         frame = {.isShown = showsEveryFrame || frames.size() / kStretch % kStretchesPerSample == 0};
@@ -99,6 +100,7 @@ public:
     std::vector<Frame> frames;
     Clock::time_point lastUpload;
     bool keepsRealTime = true;
+    bool drawsWhole = false;  ///< Even a frame that shows what the last one showed.
     bool showsEveryFrame = true;
     bool logsLongFrames = false;
 
@@ -258,6 +260,7 @@ public:
         };
         GetScenes().AddScene("OnePicture", {build});
         GetScenes().Load("OnePicture");
+        platform.drawsWhole = true;
         pointer.Wait(1);
         platform.frames.clear();
         pointer.Wait(100);
