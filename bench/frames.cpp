@@ -248,9 +248,14 @@ public:
     }
 
     void ReturnToMenu() {
+        // In real time, as in the game: the menu takes over once its pictures are decoded, which takes what it
+        // takes, however fast the frames go by.
+        platform.keepsRealTime = true;
         GetScenes().Load("MainMenu");
+        pointer.WaitUntil([] { return GetScenes().ActiveScene() == "MainMenu"; }, 20);
         pointer.Wait(2);
         figures["menu_again_MiB"] = ResidentMebibytes();
+        platform.keepsRealTime = false;
     }
 
     void CompareWithOnePicture() {
