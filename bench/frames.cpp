@@ -248,8 +248,8 @@ public:
     }
 
     void ReturnToMenu() {
-        // In real time, as in the game: the menu takes over once its pictures are decoded, which takes what it
-        // takes, however fast the frames go by.
+        // In real time, as in the game: the menu takes over once its pictures are decoded, which takes what
+        // it takes, however fast the frames go by.
         platform.keepsRealTime = true;
         GetScenes().Load("MainMenu");
         pointer.WaitUntil([] { return GetScenes().ActiveScene() == "MainMenu"; }, 20);

@@ -14,12 +14,10 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loader.h"
-#include "platform/files.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_platform.h"
 #include "playtest/level_player.h"
 #include "playtest/scratch_folder.h"
 #include "scenes/game.h"
+#include "window_platform.h"
 
 namespace hearthward {
 namespace {
@@ -46,29 +44,10 @@ double ThreadSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
-/// The real window, sound and clock, with the playtester's presses for input. It notes the processor time
-/// that the playtester spends between frames.
-class WatchedPlatform final : public Platform {
+/// Notes the processor time that the playtester spends between frames.
+class WatchedPlatform final : public WindowPlatform {
 public:
-    explicit WatchedPlatform(const std::string& saveFolder)
-        : real(CreateSdlPlatform({.title = "Hearthward",
-                                  .dataFolder = ProgramFolder() + "/assets",
-                                  .persistentFolder = saveFolder})),
-          input(real->Info()) {}
-
-    const PlatformInfo& Info() const override { return real->Info(); }
-    Graphics& GetGraphics() override { return real->GetGraphics(); }
-    Audio& GetAudio() override { return real->GetAudio(); }
-    void SetTargetFrameRate(int framesPerSecond) override { real->SetTargetFrameRate(framesPerSecond); }
-    std::vector<InputEvent> PollInput() override {
-        real->PollInput();  // For the window's own events.
-        return input.PollInput();
-    }
-    bool IsVisible() const override { return real->IsVisible(); }
-    void SetFullscreen(bool) override {}
-    void SetCursor(const Image* picture) override { real->SetCursor(picture); }
-    void KeepScreenAwake() override {}
-    void OpenUrl(const std::string&) override {}
+    using WindowPlatform::WindowPlatform;
 
     double WaitForFrame() override {
         thinking += ThreadSeconds() - frameEnd;
@@ -77,8 +56,6 @@ public:
 
     void EndFrame() { frameEnd = ThreadSeconds(); }
 
-    std::unique_ptr<Platform> real;
-    HeadlessPlatform input;
     double thinking = 0;
 
 private:

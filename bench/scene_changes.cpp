@@ -21,11 +21,11 @@
 #include "engine/scene/world.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_platform.h"
 #include "playtest/level_player.h"
 #include "playtest/pointer.h"
 #include "playtest/scratch_folder.h"
 #include "scenes/game.h"
+#include "window_platform.h"
 
 namespace hearthward {
 namespace {
@@ -45,25 +45,10 @@ struct Change {
     double afterwards = 0;  ///< The longest frame from then until the next change.
 };
 
-/// The real window and sound, the headless platform's input, the real clock, and a stopwatch on each frame.
-class TimedPlatform final : public Platform {
+/// The real window and sound, the playtester's input, the real clock, and a stopwatch on each frame.
+class TimedPlatform final : public WindowPlatform {
 public:
-    explicit TimedPlatform(const std::string& saveFolder)
-        : real(CreateSdlPlatform({.title = "Hearthward",
-                                  .dataFolder = ProgramFolder() + "/assets",
-                                  .persistentFolder = saveFolder})),
-          input(real->Info()) {}
-
-    const PlatformInfo& Info() const override { return real->Info(); }
-    Graphics& GetGraphics() override { return real->GetGraphics(); }
-    Audio& GetAudio() override { return real->GetAudio(); }
-    void SetTargetFrameRate(int framesPerSecond) override { real->SetTargetFrameRate(framesPerSecond); }
-    std::vector<InputEvent> PollInput() override { return input.PollInput(); }
-    bool IsVisible() const override { return true; }
-    void SetFullscreen(bool) override {}
-    void SetCursor(const Image*) override {}
-    void KeepScreenAwake() override {}
-    void OpenUrl(const std::string&) override {}
+    using WindowPlatform::WindowPlatform;
 
     double WaitForFrame() override {
         const Clock::time_point end = Clock::now();
@@ -75,8 +60,6 @@ public:
         return seconds;
     }
 
-    std::unique_ptr<Platform> real;
-    HeadlessPlatform input;
     std::vector<double> milliseconds;  ///< Of each frame done.
 
 private:
