@@ -1,7 +1,11 @@
 #include "platform/image.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
+
+#include "platform/image_decoders.h"
 
 namespace hearthward {
 namespace {
@@ -23,18 +27,6 @@ std::string_view Slice(std::string_view bytes, std::size_t at, std::size_t count
 
 std::uint32_t ByteAt(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]);
-}
-
-std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) value = value << 8 | ByteAt(bytes, at + i);
-    return value;
-}
-
-std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = count; i-- > 0;) value = value << 8 | ByteAt(bytes, at + i);
-    return value;
 }
 
 std::optional<ImageHeader> ReadPng(std::string_view bytes) {
@@ -88,10 +80,43 @@ std::optional<ImageHeader> ReadJpeg(std::string_view bytes) {
 
 }  // namespace
 
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i) value = value << 8 | ByteAt(bytes, at + i);
+    return value;
+}
+
+std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i-- > 0;) value = value << 8 | ByteAt(bytes, at + i);
+    return value;
+}
+
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature)) return ReadPng(bytes);
     if (bytes.starts_with("\xff\xd8")) return ReadJpeg(bytes);
     if (bytes.starts_with("RIFF") && Slice(bytes, 8, 4) == "WEBP") return ReadWebP(bytes);
+    return std::nullopt;
+}
+
+std::optional<Image> DecodeImage(std::string_view bytes, std::string& fault) {
+    const auto header = ReadImageHeader(bytes);
+    if (!header) {
+        fault =
+            bytes.empty() ? "the file is empty" : "it is no PNG, WebP or JPEG, or its header is cut short";
+        return std::nullopt;
+    }
+    if (header->width == 0 || header->height == 0 || header->width > kLargestImageSide ||
+        header->height > kLargestImageSide) {
+        fault = fmt::format("it claims {} x {} pixels, and a side must be 1 to {}", header->width,
+                            header->height, kLargestImageSide);
+        return std::nullopt;
+    }
+    switch (header->format) {
+        case ImageFormat::Png: return DecodePng(bytes, *header, fault);
+        case ImageFormat::WebP: return DecodeWebP(bytes, *header, fault);
+        case ImageFormat::Jpeg: return DecodeJpeg(bytes, *header, fault);
+    }
     return std::nullopt;
 }
 

@@ -32,9 +32,9 @@ struct Image {
     std::vector<Rgba> pixels;
 };
 
-/// Four times the side of the largest picture that the game ships. A picture that claims more would take
-/// gigabytes before its decoder found that the file holds far fewer pixels.
-constexpr std::uint32_t kLargestImageSide = 8192;
+/// Twice the side of the largest picture that the game ships. A picture that claims more is refused before
+/// its pixels are reserved, so that no file can make the game set aside more than 64 MB for one picture.
+constexpr std::uint32_t kLargestImageSide = 4096;
 
 enum class ImageFormat { Png, Jpeg, WebP };
 
@@ -48,9 +48,10 @@ struct ImageHeader {
 /// Empty for a file that is no PNG, JPEG or WebP, or whose header is cut short.
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes);
 
-/// Decodes the bytes of a PNG, JPEG or WebP file. May be called from any thread. A picture of another kind is
-/// refused, and so is one larger than `kLargestImageSide` on a side, which is logged with the `name` given.
-std::optional<Image> DecodeImage(std::string_view bytes, std::string_view name);
+/// Decodes the bytes of a PNG, JPEG or WebP file straight into the image's pixels. May be called from any
+/// thread, and prints nothing. A file that cannot be read whole, that claims more than it holds or more than
+/// `kLargestImageSide` on a side, or that is of another kind gives nothing, with what is wrong in `fault`.
+std::optional<Image> DecodeImage(std::string_view bytes, std::string& fault);
 
 bool SavePng(const Image& image, const std::string& path);
 

@@ -156,7 +156,8 @@ TEST_F(ScreenShooterTest, TwoQuickPressesMakeOnePictureWithoutTheInterfaceWhichR
     ASSERT_THAT(files, testing::ElementsAre(testing::HasSubstr("/level1_")));
     EXPECT_EQ(TakeLogged("Saved "), 1);
     constexpr std::size_t kCentre = 400 * 1280 + 640;
-    EXPECT_EQ(DecodeImage(ReadFile(files[0]).value(), files[0]).value().pixels[kCentre].r, 0);
+    std::string fault;
+    EXPECT_EQ(DecodeImage(ReadFile(files[0]).value(), fault).value().pixels[kCentre].r, 0) << fault;
     EXPECT_EQ(GetRenderer().Capture().pixels[kCentre].r, 255);
 }
 

@@ -54,7 +54,7 @@ TEST_F(Services, ADesktopReadsAtOnceAndAPhoneThroughARequest) {
     }
 }
 
-TEST_F(Services, APictureOfMoreThan8192PixelsASideIsMissing) {
+TEST_F(Services, APictureOfMoreThan4096PixelsASideIsMissing) {
     const auto png = [this](int width, int height) {
         const std::string path = info.persistentFolder + "/made.png";
         EXPECT_TRUE(SavePng(Image(width, height), path));
@@ -68,8 +68,8 @@ TEST_F(Services, APictureOfMoreThan8192PixelsASideIsMissing) {
         std::string claim;  // Empty for a picture that loads.
     };
     const std::vector<Case> cases{
-        {"Pictures/widest.png", png(8192, 1), ""},
-        {"Pictures/wide.png", png(8193, 1), "8193 x 1"},
+        {"Pictures/widest.png", png(4096, 1), ""},
+        {"Pictures/wide.png", png(4097, 1), "4097 x 1"},
         {"Pictures/tall.png", pngStart + BigEndian(1, 4) + BigEndian(30000, 4) + "\x08\x06\0\0\0\0\0\0\0"s,
          "1 x 30000"},
         {"Pictures/bg_world_1.webp",  // An animation, of which the decoder reads the size alone.
@@ -81,14 +81,13 @@ TEST_F(Services, APictureOfMoreThan8192PixelsASideIsMissing) {
          "16383 x 1"},
         {"Pictures/lossless.webp", WebP("VP8L", "\x2f" + LittleEndian(16383 << 14, 4) + std::string(4, '\0')),
          "1 x 16384"},
-        {"Pictures/photo.jpg", jfif + JpegFrame('\xc0', 9000, 1), "9000 x 1"},
+        {"Pictures/photo.jpg", jfif + JpegFrame('\xc0', 4097, 1), "4097 x 1"},
         {"Pictures/progressive.jpg", jfif + "\xff" + JpegFrame('\xc2', 1, 60000), "1 x 60000"},
     };
     for (const auto& [name, bytes, claim] : cases) {
         WriteData(name, bytes);
         EXPECT_EQ(GetAssets().LoadImage(name) == nullptr, !claim.empty()) << name;
-        EXPECT_EQ(TakeLogged(name + " claims " + claim + " pixels"), claim.empty() ? 0 : 1) << name;
-        EXPECT_EQ(TakeLogged("Missing picture: " + name), claim.empty() ? 0 : 1) << name;
+        EXPECT_EQ(TakeLogged(name + ": it claims " + claim + " pixels"), claim.empty() ? 0 : 1) << name;
     }
 }
 

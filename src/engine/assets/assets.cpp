@@ -118,8 +118,8 @@ FramePtr Assets::ReadyPicture(const std::string& path, std::string name) {
 }
 
 std::shared_ptr<Image> Assets::LoadImage(const std::string& relativePath) {
+    // What is wrong with a picture that cannot be decoded is reported by `Decode`.
     if (auto image = Page::Decode(DataPath(relativePath))) return std::make_shared<Image>(std::move(*image));
-    ReportMissing("picture", relativePath);
     return nullptr;
 }
 

@@ -39,8 +39,9 @@ FramePtr LocalFile::AsPicture() const {
     if (contents) {
         if (FramePtr ready = GetAssets().ReadyPicture(path, path)) return ready;
     }
-    auto image = contents ? DecodeImage(*contents, path) : std::nullopt;
-    if (!image) LogWarning("Cannot load the picture {}", path);
+    std::string fault = "the file cannot be read";
+    auto image = contents ? DecodeImage(*contents, fault) : std::nullopt;
+    if (!image) LogWarning("Cannot load the picture {}: {}", path, fault);
     return image ? MakePicture(std::move(*image), path) : nullptr;
 }
 

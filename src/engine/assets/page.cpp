@@ -14,7 +14,11 @@ std::uint64_t Page::NewRevision() {
 }
 
 std::optional<Image> Page::Decode(const std::string& path) {
-    return DecodeImage(ReadFile(path).value_or(""), path);
+    std::string fault;
+    const auto bytes = ReadFile(path, fault);
+    auto image = bytes ? DecodeImage(*bytes, fault) : std::nullopt;
+    if (!image) LogError("Cannot load the picture {}: {}", path, fault);
+    return image;
 }
 
 Texture* Page::Load(Graphics& graphics) {
@@ -30,7 +34,8 @@ void Page::Accept(const std::optional<Image>& image, Graphics& graphics) {
         if (texture && isRenderTarget) graphics.UpdateTexture(*texture, {0, 0}, *image);
     }
     failed = !texture;
-    if (failed) LogError("Cannot load the picture {}", path);
+    // A picture that could not be decoded has been reported by `Decode`.
+    if (failed && image) LogError("Cannot make a texture of the picture {}", path);
 }
 
 }  // namespace hearthward

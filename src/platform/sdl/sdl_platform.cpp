@@ -102,11 +102,12 @@ SdlWindow OpenWindow(const SdlOptions& options) {
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
-    if (const auto icon =
-            DecodeImage(ReadFile(options.dataFolder + "/" + options.icon).value_or(""), options.icon)) {
+    std::string fault;
+    const auto bytes = ReadFile(options.dataFolder + "/" + options.icon, fault);
+    if (const auto icon = bytes ? DecodeImage(*bytes, fault) : std::nullopt) {
         SDL_SetWindowIcon(window.get(), ViewAsSurface(*icon).get());
     } else if (!options.icon.empty()) {
-        spdlog::warn("Cannot load the picture {}", options.icon);
+        spdlog::warn("Cannot load the picture {}: {}", options.icon, fault);
     }
     return window;
 }
