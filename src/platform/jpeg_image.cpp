@@ -67,12 +67,17 @@ bool Start(JpegReader& reader, std::string_view bytes) {
     return true;
 }
 
-bool ReadRows(JpegReader& reader, Image& image) {
+/// A progressive picture is read whole here, so one that is cut short fails before its pixels are reserved.
+bool StartPixels(JpegReader& reader) {
     if (setjmp(reader.failed)) return false;
     jpeg_start_decompress(&reader.info);
+    return true;
+}
+
+bool ReadRows(JpegReader& reader, Image& image) {
+    if (setjmp(reader.failed)) return false;
     while (reader.info.output_scanline < reader.info.output_height) {
-        JSAMPROW row =
-            reinterpret_cast<JSAMPROW>(&image.At(0, static_cast<int>(reader.info.output_scanline)));
+        auto* row = reinterpret_cast<JSAMPROW>(&image.At(0, static_cast<int>(reader.info.output_scanline)));
         jpeg_read_scanlines(&reader.info, &row, 1);
     }
     jpeg_finish_decompress(&reader.info);
@@ -85,11 +90,11 @@ std::optional<Image> DecodeJpeg(std::string_view bytes, const ImageHeader& heade
     JpegReader reader;
     std::optional<Image> image;
     if (Start(reader, bytes)) {
-        if (reader.info.image_width == header.width && reader.info.image_height == header.height) {
+        if (reader.info.image_width != header.width || reader.info.image_height != header.height) {
+            std::snprintf(reader.fault, JMSG_LENGTH_MAX, "its frames disagree on its size");
+        } else if (StartPixels(reader)) {
             image.emplace(static_cast<int>(header.width), static_cast<int>(header.height));
             if (!ReadRows(reader, *image)) image.reset();
-        } else {
-            std::snprintf(reader.fault, JMSG_LENGTH_MAX, "its frames disagree on its size");
         }
     }
     if (!image) fault = reader.fault;

@@ -1,7 +1,12 @@
 #include <webp/encode.h>
 
+#include <cstdio>
+
+#include <jpeglib.h>
+
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -83,6 +88,33 @@ std::string WebP() {
     return webp;
 }
 
+std::string Jpeg(bool isProgressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* encoded = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &encoded, &size);
+    info.image_width = kSide;
+    info.image_height = kSide;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (isProgressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::array<JSAMPLE, kSide * 3> row{};
+    for (std::uint32_t y = 0; y < kSide; ++y) {
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(encoded), size);
+    std::free(encoded);
+    return jpeg;
+}
+
 /// The file with `damage` written over it at `at`.
 std::string Damaged(std::string bytes, std::size_t at, std::string_view damage) {
     return bytes.replace(at, damage.size(), damage);
@@ -103,11 +135,15 @@ struct Case {
 
 TEST_F(DamagedPictures, AreMissingWithOneLineThatSaysWhatIsWrong) {
     const std::string webp = WebP();
+    const std::string jpeg = Jpeg(false);
+    const std::string progressive = Jpeg(true);
     const std::string huge = BigEndian(0x7fffffff);
     const std::string jfif = "\xff\xd8\xff\xe0"s + '\0' + '\x10' + "JFIF\0"s + std::string(9, '\0');
     std::vector<Case> cases{
         {"whole.png", kPng, true},
         {"whole.webp", webp, true},
+        {"whole.jpg", jpeg, true},
+        {"progressive.jpg", progressive, true},
         {"empty.png", "", false, "the file is empty"},
         {"lying.png", Png({Ihdr(4000), kPalette, kPixels, kEnd}), false,
          "its 31 bytes of pixel data cannot hold 4000 x 4000 pixels"},
@@ -151,6 +187,8 @@ TEST_F(DamagedPictures, AreMissingWithOneLineThatSaysWhatIsWrong) {
         cases.push_back({"cut at " + std::to_string(cut) + ".png", kPng.substr(0, cut)});
     for (std::size_t cut = 1; cut < webp.size(); ++cut)
         cases.push_back({"cut at " + std::to_string(cut) + ".webp", webp.substr(0, cut)});
+    for (std::size_t cut = 1; cut < progressive.size() - 2; cut += 7)
+        cases.push_back({"cut at " + std::to_string(cut) + ".jpg", progressive.substr(0, cut)});
 
     for (const auto& [name, bytes, loads, fault] : cases) {
         const std::string path = "Pictures/" + name;
