@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/image_decoders.h"
 
@@ -90,6 +91,15 @@ std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t
     std::uint32_t value = 0;
     for (std::size_t i = count; i-- > 0;) value = value << 8 | ByteAt(bytes, at + i);
     return value;
+}
+
+std::string ChunkName(std::string_view type) {
+    std::string name(type);
+    std::ranges::replace_if(
+        name,
+        [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) == 0 && letter != ' '; },
+        '?');
+    return name;
 }
 
 std::optional<ImageHeader> ReadImageHeader(std::string_view bytes) {

@@ -17,6 +17,9 @@ std::optional<Image> DecodePng(std::string_view bytes, const ImageHeader& header
 std::optional<Image> DecodeWebP(std::string_view bytes, const ImageHeader& header, std::string& fault);
 std::optional<Image> DecodeJpeg(std::string_view bytes, const ImageHeader& header, std::string& fault);
 
+/// A chunk's four letters as they may stand in the log, on one line, whatever the file holds there.
+std::string ChunkName(std::string_view type);
+
 /// The number of `count` bytes at `at`, which the caller has checked are there.
 std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at, std::size_t count);
 std::uint32_t LittleEndianAt(std::string_view bytes, std::size_t at, std::size_t count);

@@ -42,7 +42,7 @@ std::string CheckChunks(std::string_view bytes, const ImageHeader& header) {
         if (bytes.size() - at < kChunkHeader)
             return fmt::format("it ends after {} bytes, before its end chunk", bytes.size());
         const std::uint32_t length = BigEndianAt(bytes, at, 4);
-        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string type = ChunkName(bytes.substr(at + 4, 4));
         const std::size_t following = bytes.size() - at - kChunkHeader;
         if (std::uint64_t{length} + kChecksum > following) {
             return fmt::format("its {} chunk at byte {} claims {} bytes and a checksum, and only {} follow",

@@ -30,7 +30,7 @@ std::string CheckChunks(std::string_view bytes) {
         const std::uint64_t length = LittleEndianAt(bytes, at + 4, 4);
         if (length > riffEnd - at - kRiffFrame) {
             return fmt::format("its {} chunk at byte {} claims {} bytes, and only {} follow",
-                               bytes.substr(at, 4), at, length, riffEnd - at - kRiffFrame);
+                               ChunkName(bytes.substr(at, 4)), at, length, riffEnd - at - kRiffFrame);
         }
         at += kRiffFrame + length + length % 2;
     }

@@ -166,6 +166,8 @@ TEST_F(DamagedPictures, AreMissingWithOneLineThatSaysWhatIsWrong) {
          false, "invalid chunk length"},
         {"huge palette.png", Png({Ihdr(kSide), Chunk("PLTE", std::string(771, '\x80')), kPixels, kEnd}),
          false, "invalid chunk length"},
+        {"unnamed chunk.png", Png({Ihdr(kSide), huge + "\n\0\n\0abc"s}), false,
+         "its ?\?\?? chunk at byte 33 claims 2147483647 bytes"},
         {"huge chunk.webp", Damaged(webp, 16, LittleEndian(0x7ffffff0)), false,
          "its VP8L chunk at byte 12 claims 2147483632 bytes"},
         {"huge file.webp", Damaged(webp, 4, LittleEndian(0x7ffffff0)), false, "it claims 2147483640 bytes"},
