@@ -213,6 +213,36 @@ TEST_F(StepEngine, TheRaidersStepEndsWhicheverWayARaiderIsDrivenOff) {
     }
 }
 
+TEST_F(StepEngine, TheRaidersStepShowsOnlyWhileThereIsARaiderToTap) {
+    const int wardens = Thing(Obj_FiremanHouse01);
+    const int near = Node({-300, 350}, {0});
+    PutEnemy(kObject_Enemy_Gremlin, {Node({300, 350}, {near}), near}, 4);
+    StartWith(5);
+    Begin();
+    Wallet().fireman = 1;
+    Object<House>(wardens)->DeInit(false, 0);
+    using T = Zq2TutorialImplementation34;
+    auto& tutorial = LaunchScript<T>([](auto& script) {
+        script.Say(kText)
+            .FreeInput()
+            .WhenShown(&T::EndWhenARaiderIsDrivenOff)
+            .Tap(targets::AnyRaider(), &T::OnTutorialButton_Clicked);
+        script.Say(kText).Ok();
+    });
+    const auto isSpeaking = [&] { return TutorialStep::Of(tutorial)->IsSpeaking(); };
+
+    // The raider comes, goes home with nobody sent after him, and comes again.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(RunUntil([] { return Find<Gremlin>() != nullptr; }, 15));
+        EXPECT_TRUE(RunUntil(isSpeaking, 1));
+        ASSERT_TRUE(RunUntil([] { return Find<Gremlin>() == nullptr; }, 30));
+        RunFrames(2);
+        EXPECT_FALSE(isSpeaking());
+    }
+    EXPECT_EQ(tutorial.StepIndex(), 0);
+}
+
 TEST_F(StepEngine, AScriptedPauseEndsWithTheLastStep) {
     const int pile = Pile();
     Begin();
