@@ -4,6 +4,7 @@
 #include "engine/drawing/text.h"
 #include "framework/app_timer.h"
 #include "level_ui/hud/timer_panel.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "objects/buildings/house.h"
 #include "objects/buildings/production_building.h"
 #include "objects/enemies/gremlin.h"
@@ -178,6 +179,41 @@ TEST_F(StepEngine, ASpeechOverTheMapLetsTapsThroughWhileThePlayerPlays) {
         RunFrames(2);
         Click(pile);
         EXPECT_EQ(OpenActions(), row);
+    }
+}
+
+/// Pictures that touch do not overlap, though a change of units may say they do.
+Rect Shrunk(const Rect& rect) {
+    return {rect.min + 0.5f, rect.max - 0.5f};
+}
+
+TEST_F(StepEngine, AWarningStandsClearOfTheSpeechThatATapWentThrough) {
+    const int rock = Thing(Obst_Stone01);
+    const int blockedPile = ThingBehind(Res_Food);
+    Begin();
+    auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
+    ASSERT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+    const TutorialStep& step = *TutorialStep::Of(tutorial);
+
+    // Through the bubble a rock that costs food, which there is none of; through Orla a pile behind it.
+    const Vec2 portraitPlace{-400, 4};
+    const Vec2 bubblePlace{125, 20};
+    for (const auto& [tapped, over] : {std::pair{rock, bubblePlace}, {blockedPile, portraitPlace}}) {
+        SCOPED_TRACE(tapped);
+        const SceneObject& thing = Object(tapped)->Object();
+        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(thing));
+        step.speech->localPosition = {place - over, step.speech->localPosition.z};
+        RunSeconds(0.5f);
+        Click(thing);
+        RunSeconds(0.5f);
+
+        const std::vector<Rect> warning =
+            InterfaceBoundsOfPictures(*ActionPanelsManager::I().panelsContainer);
+        ASSERT_FALSE(warning.empty());
+        for (const Rect& speech : InterfaceBoundsOfPictures(*step.speech)) {
+            for (const Rect& part : warning) EXPECT_FALSE(speech.Overlaps(Shrunk(part)));
+        }
+        ActionPanelsManager::I().HideAll();
     }
 }
 
