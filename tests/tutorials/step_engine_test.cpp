@@ -41,7 +41,22 @@ protected:
         Click(*Pointer::PlaceToPress(TutorialStep::Of(tutorial)->ItemToPress()));
     }
 
+    /// A step under which the player plays on, once it shows.
+    TutorialStep& SpeakWhileThePlayerPlays() {
+        auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
+        EXPECT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+        return *TutorialStep::Of(tutorial);
+    }
+
+    /// Moves the speech so that a part of it, by its place in the speech, is over the thing.
+    static void PutSpeechOn(const TutorialStep& step, const SceneObject& thing, Vec2 part) {
+        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(thing));
+        step.speech->localPosition = {place - part, step.speech->localPosition.z};
+    }
+
     static constexpr const char* kText = "tutorial_01_food";
+    static constexpr Vec2 kPortraitPlace{-400, 4};
+    static constexpr Vec2 kBubblePlace{125, 20};
 };
 
 TEST_F(StepEngine, AStepSwallowsEveryTapOnTheMapButItsHint) {
@@ -165,17 +180,12 @@ TEST_F(StepEngine, TheClockRunsWhileAStepLetsThePlayerPlay) {
 TEST_F(StepEngine, ASpeechOverTheMapLetsTapsThroughWhileThePlayerPlays) {
     const int piles[] = {Pile(), Pile()};
     Begin();
-    auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
-    ASSERT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+    const TutorialStep& step = SpeakWhileThePlayerPlays();
 
     // Orla stands on the first pile, then her bubble on the second.
-    const TutorialStep& step = *TutorialStep::Of(tutorial);
-    const Vec2 portraitPlace{-400, 4};
-    const Vec2 bubblePlace{125, 20};
-    for (int row = 0; const Vec2& over : {portraitPlace, bubblePlace}) {
+    for (int row = 0; const Vec2& over : {kPortraitPlace, kBubblePlace}) {
         const SceneObject& pile = Object(piles[row++])->Object();
-        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(pile));
-        step.speech->localPosition = {place - over, step.speech->localPosition.z};
+        PutSpeechOn(step, pile, over);
         RunFrames(2);
         Click(pile);
         EXPECT_EQ(OpenActions(), row);
@@ -191,18 +201,13 @@ TEST_F(StepEngine, AWarningStandsClearOfTheSpeechThatATapWentThrough) {
     const int rock = Thing(Obst_Stone01);
     const int blockedPile = ThingBehind(Res_Food);
     Begin();
-    auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
-    ASSERT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
-    const TutorialStep& step = *TutorialStep::Of(tutorial);
+    const TutorialStep& step = SpeakWhileThePlayerPlays();
 
     // Through the bubble a rock that costs food, which there is none of; through Orla a pile behind it.
-    const Vec2 portraitPlace{-400, 4};
-    const Vec2 bubblePlace{125, 20};
-    for (const auto& [tapped, over] : {std::pair{rock, bubblePlace}, {blockedPile, portraitPlace}}) {
+    for (const auto& [tapped, over] : {std::pair{rock, kBubblePlace}, {blockedPile, kPortraitPlace}}) {
         SCOPED_TRACE(tapped);
         const SceneObject& thing = Object(tapped)->Object();
-        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(thing));
-        step.speech->localPosition = {place - over, step.speech->localPosition.z};
+        PutSpeechOn(step, thing, over);
         RunSeconds(0.5f);
         Click(thing);
         RunSeconds(0.5f);
