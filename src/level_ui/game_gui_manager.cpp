@@ -15,6 +15,8 @@
 #include "level_ui/gui_panels_params.h"
 #include "level_ui/popups/action_panels_manager.h"
 #include "level_ui/scene_fade.h"
+#include "objects/base_map_object.h"
+#include "simulation/objects_manager.h"
 #include "simulation/task_manager.h"
 
 namespace hearthward {
@@ -76,6 +78,8 @@ Routine GameGUIManager::IE_FadeIn() {
 }
 
 void GameGUIManager::OpenPausePanel() {
+    // A market's offer answers a tap: after the pause it would stand there unasked until the next tap.
+    for (BaseMapObject* hall : ObjectsManager::I().HallsList()) hall->HideInfoPanel();
     windowManager->ShowWnd("PausePanel");
     AppTimer::I().SetGameTimeScale(0);
 }

@@ -71,7 +71,7 @@ public:
     float timeHide = 1;
     Ease tweenType = Ease::Linear;
 
-    /// Whether a level, by its number, has a tutorial. While unset, none has.
+    /// Whether a level, by its number, has a tutorial that is not over. While unset, none has.
     std::function<bool(int level)> hasTutorial;
 
     /// The start window has been accepted, and then the start message: between them the mission arrows show.

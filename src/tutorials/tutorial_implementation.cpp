@@ -67,6 +67,7 @@ void TutorialImplementation::NextStep() {
     const bool goesOn = Object().IsActive() && CurrentStep();
     GameGUIManager::I().UIBlockerSetActive(goesOn);
     if (goesOn) ShowCurrent();
+    if (curTutorialIndex == StepCount()) GameGUIManager::I().UpdateChangeTutorialButton();
 }
 
 SceneObject* TutorialImplementation::CurrentStep() const {

@@ -61,6 +61,10 @@ void TutorialsManager::GameTimeScaled_handler(float val) {
     LaunchImplementation();
 }
 
+bool TutorialsManager::IsOver() const {
+    return implementation && implementation->StepIndex() >= implementation->StepCount();
+}
+
 void TutorialsManager::LaunchImplementation() {
     if (implementation && Player::I().TutorialEnabled()) implementation->Launch();
 }

@@ -18,6 +18,8 @@ public:
     };
 
     bool HasImplementationForLevel(int level) const { return FindTemplate(level) != nullptr; }
+    /// Whether the level's tutorial has shown its last step.
+    bool IsOver() const;
     /// Null when the level has none, and once it is won.
     Zq2TutorialImplementation* Implementation() const { return implementation; }
     void LaunchImplementation();

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/preferences.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/view.h"
 #include "engine/scene/scene.h"
 #include "framework/strings.h"
 #include "frontend/comics/comics_controller.h"
@@ -35,6 +36,24 @@ protected:
         return *FindObject(fmt::format("Spot{}", level))->Get<MapLevelButton>();
     }
 };
+
+TEST_F(MapTest, TheFlagOfTheCurrentLevelLeavesEveryOtherNumberInSight) {
+    for (const auto& [map, level] : {std::pair{"MetaMap", 1}, {"SecondaryMetaMap", 51}}) {
+        Visit(map, level);
+        const std::vector<MapLevelButton*> spots = FindAll<MapLevelButton>();
+        for (const MapLevelButton* flagged : spots) {
+            const Sprite& flag = *flagged->flag->Get<Sprite>();
+            const Rect flagArea = LocalToScreen(flag.Object())(flag.Bounds());
+            for (const MapLevelButton* other : spots) {
+                const Sprite& button = *other->buttonSprite;
+                const Rect face = LocalToScreen(button.Object())(button.Bounds());
+                const Rect number = Rect::Centered(face.Size() / 2.0f, face.Center());
+                EXPECT_TRUE(other == flagged || !flagArea.Overlaps(number))
+                    << flagged->Object().name << "'s flag hides " << other->Object().name;
+            }
+        }
+    }
+}
 
 TEST_F(MapTest, SpotsShowTheProfileAndOnlyReachedOnesCanBeChosen) {
     Visit("MetaMap", 5);

@@ -18,10 +18,13 @@ class TextsTest : public FrontendTest {
 protected:
     static void CheckScreen() {
         const std::regex stringId("[a-z]+(_[a-z0-9]+)+");
+        // A player reads names as they are written, not as a file of them is called.
+        const std::regex fileName("[A-Za-z]_[A-Za-z]");
         for (const Text* text : FindAll<Text>()) {
             EXPECT_TRUE(text->Fits()) << text->GetText();
             EXPECT_FALSE(std::regex_match(text->GetText(), stringId))
                 << "Not in the table: " << text->GetText();
+            EXPECT_FALSE(std::regex_search(text->GetText(), fileName)) << text->GetText();
         }
     }
 

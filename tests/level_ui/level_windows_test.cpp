@@ -15,8 +15,11 @@ using LevelWindows = LevelUiTest;
 
 TEST_F(LevelWindows, StartWindowShowsTheTasksAndTheLand) {
     AddTask(TaskType::gather_wood, 12);
-    for (const auto& [number, picture] :
-         {std::pair{10, "sp_world01"}, {39, "sp_world03"}, {40, "sp_world04"}, {51, "sp_world05"}}) {
+    for (const auto& [number, picture] : {std::pair{10, "sp_world01"},
+                                          {39, "sp_world03"},
+                                          {40, "sp_world04"},
+                                          {55, "sp_world05"},
+                                          {60, "sp_level60"}}) {
         levelNumber = number;
         OpenLevel();
         const StartPanel& panel = *Find<StartPanel>();

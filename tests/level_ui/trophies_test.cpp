@@ -106,6 +106,42 @@ TEST_F(Trophies, TheStandardEditionIsCompleteWithoutTheCollectorsTrophies) {
     EXPECT_EQ(Earned().back(), AllTrophies);
 }
 
+TEST_F(Trophies, TheBannerNeverCoversTheHudOnANarrowOrALowScreen) {
+    const auto onScreen = [](const SceneObject& root) {
+        std::vector<Rect> all;
+        for (const Sprite* part : root.GetAllInChildren<Sprite>()) {
+            if (part->IsLive()) all.push_back(LocalToScreen(part->Object())(part->Bounds()));
+        }
+        return all;
+    };
+    // What lies off the screen covers nothing.
+    const auto covers = [](const Rect& one, const Rect& other) {
+        return one.Overlaps(other) && Viewport().Overlaps(one.Intersection(other));
+    };
+
+    info.language = Language::German;
+    Restart();
+    for (const glm::ivec2& screen : {glm::ivec2{1024, 768}, glm::ivec2{1366, 768}}) {
+        SCOPED_TRACE(screen.x);
+        platform->GetGraphics().SetScreenSize(screen);
+        StartLevel();
+        AchievementManager::I().EarnAchievement(Builder);
+
+        // Frame by frame, as it comes and goes.
+        int frames = 0;
+        for (; frames < 600 && (frames == 0 || Find<GameAchievementPanel>()->IsAnimate()); ++frames) {
+            RunFrames(1);
+            for (const Rect& banner : onScreen(*FindObject("TrophyBanner"))) {
+                for (const char* strip : {"TimerPanel", "ResourcesPanel", "ButtonsPanel"}) {
+                    for (const Rect& part : onScreen(*FindObject(strip)))
+                        ASSERT_FALSE(covers(banner, part)) << strip << " at frame " << frames;
+                }
+            }
+        }
+        EXPECT_LT(frames, 600);
+    }
+}
+
 TEST_F(Trophies, TheBannerWaitsWhileItsTrophyIsHeld) {
     StartLevel();
     AchievementManager::I().EarnAchievement(Builder);

@@ -5,6 +5,7 @@
 #include "data/player.h"
 #include "engine/drawing/sprite.h"
 #include "framework/app_timer.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "level_ui/popups/work_panel.h"
 #include "objects/animation/building_animation.h"
 #include "objects/animation/building_animation_cycle_part.h"
@@ -188,6 +189,46 @@ TEST_F(MapObjects, MarketShowsItsOfferFirstAndTradesAtTheSecondTap) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Wallet().stone, 99 - 5);
     EXPECT_EQ(Wallet().wood, 99 + 3);
+}
+
+TEST_F(MapObjects, MarketThatNoWayLeadsToShowsItsOfferAndThenSaysSo) {
+    Put(Obst_Stone03, site);
+    const int market = Put(Obj_Hall, beyond, 2005, 1003);
+    Play();
+    const Ref<SceneObject> panel = Object<Hall>(market)->tradePanel;
+    const SceneObject& noWay = *ActionPanelsManager::I().noWayPanel;
+
+    Tap(market);
+    RunFrames(2);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(noWay.IsActive());
+    Tap(market);
+    RunFrames(2);
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_TRUE(noWay.IsActive());
+    EXPECT_EQ(OpenActions(), 0);
+}
+
+TEST_F(MapObjects, MarketsOfferGoesWhenTheGameIsPaused) {
+    const int market = Put(Obj_Hall, site, 2005, 1003);
+    Play();
+    const Ref<SceneObject> panel = Object<Hall>(market)->tradePanel;
+    Tap(market);
+    RunFrames(2);
+    ASSERT_TRUE(panel->IsActive());
+
+    Press("PauseButton");
+    RunSeconds(1);
+    EXPECT_FALSE(panel->IsActive());
+    Press("ContinueButton");
+    RunSeconds(1);
+    EXPECT_FALSE(panel->IsActive());
+
+    // And the next tap shows it again.
+    Tap(market);
+    RunFrames(2);
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_EQ(OpenActions(), 0);
 }
 
 TEST_F(MapObjects, MarketTradeThatWaitsForAWorkerIsTakenBackByATap) {

@@ -129,6 +129,7 @@ class TutorialWitness final : public Component {
 public:
     int framesClockStoodInPlay = 0;
     int stepsLeft = -1;
+    int framesSkipOfferedAfterTheEnd = 0;
 
 private:
     void Update() override {
@@ -137,6 +138,8 @@ private:
         // A win takes the tutorial away.
         if (const auto* tutorial = TutorialsManager::I().Implementation())
             stepsLeft = tutorial->StepCount() - tutorial->StepIndex();
+        if (stepsLeft == 0 && GameGUIManager::I().changeTutorialEnabledButton->IsActive())
+            ++framesSkipOfferedAfterTheEnd;
     }
 };
 
@@ -151,6 +154,7 @@ TEST_P(OpenStepsTutorial, APlayerWhoLeavesThemOpenKeepsTheClockGoingAndSeesEvery
     ASSERT_TRUE(witness);
     EXPECT_EQ(witness->framesClockStoodInPlay, 0);
     EXPECT_EQ(witness->stepsLeft, 0) << "A step still showed at the win";
+    EXPECT_EQ(witness->framesSkipOfferedAfterTheEnd, 0) << "There was no tutorial left to skip";
 }
 
 TEST_P(CampaignTutorial, EverySpeechFitsItsBubbleInEveryLanguage) {

@@ -4,6 +4,7 @@
 #include "engine/drawing/text.h"
 #include "framework/app_timer.h"
 #include "level_ui/hud/timer_panel.h"
+#include "level_ui/popups/action_panels_manager.h"
 #include "objects/buildings/house.h"
 #include "objects/buildings/production_building.h"
 #include "objects/enemies/gremlin.h"
@@ -40,7 +41,22 @@ protected:
         Click(*Pointer::PlaceToPress(TutorialStep::Of(tutorial)->ItemToPress()));
     }
 
+    /// A step under which the player plays on, once it shows.
+    TutorialStep& SpeakWhileThePlayerPlays() {
+        auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
+        EXPECT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+        return *TutorialStep::Of(tutorial);
+    }
+
+    /// Moves the speech so that a part of it, by its place in the speech, is over the thing.
+    static void PutSpeechOn(const TutorialStep& step, const SceneObject& thing, Vec2 part) {
+        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(thing));
+        step.speech->localPosition = {place - part, step.speech->localPosition.z};
+    }
+
     static constexpr const char* kText = "tutorial_01_food";
+    static constexpr Vec2 kPortraitPlace{-400, 4};
+    static constexpr Vec2 kBubblePlace{125, 20};
 };
 
 TEST_F(StepEngine, AStepSwallowsEveryTapOnTheMapButItsHint) {
@@ -164,20 +180,45 @@ TEST_F(StepEngine, TheClockRunsWhileAStepLetsThePlayerPlay) {
 TEST_F(StepEngine, ASpeechOverTheMapLetsTapsThroughWhileThePlayerPlays) {
     const int piles[] = {Pile(), Pile()};
     Begin();
-    auto& tutorial = LaunchScript<Plain>([](auto& script) { script.Say(kText).FreeInput().Ok(); });
-    ASSERT_TRUE(RunUntil([&] { return TutorialStep::Of(tutorial)->IsSpeaking(); }));
+    const TutorialStep& step = SpeakWhileThePlayerPlays();
 
     // Orla stands on the first pile, then her bubble on the second.
-    const TutorialStep& step = *TutorialStep::Of(tutorial);
-    const Vec2 portraitPlace{-400, 4};
-    const Vec2 bubblePlace{125, 20};
-    for (int row = 0; const Vec2& over : {portraitPlace, bubblePlace}) {
+    for (int row = 0; const Vec2& over : {kPortraitPlace, kBubblePlace}) {
         const SceneObject& pile = Object(piles[row++])->Object();
-        const Vec2 place = LayerToScreen(Layer::Interface).Inverse()(ScreenPosition(pile));
-        step.speech->localPosition = {place - over, step.speech->localPosition.z};
+        PutSpeechOn(step, pile, over);
         RunFrames(2);
         Click(pile);
         EXPECT_EQ(OpenActions(), row);
+    }
+}
+
+/// Pictures that touch do not overlap, though a change of units may say they do.
+Rect Shrunk(const Rect& rect) {
+    return {rect.min + 0.5f, rect.max - 0.5f};
+}
+
+TEST_F(StepEngine, AWarningStandsClearOfTheSpeechThatATapWentThrough) {
+    const int rock = Thing(Obst_Stone01);
+    const int blockedPile = ThingBehind(Res_Food);
+    Begin();
+    const TutorialStep& step = SpeakWhileThePlayerPlays();
+
+    // Through the bubble a rock that costs food, which there is none of; through Orla a pile behind it.
+    for (const auto& [tapped, over] : {std::pair{rock, kBubblePlace}, {blockedPile, kPortraitPlace}}) {
+        SCOPED_TRACE(tapped);
+        const SceneObject& thing = Object(tapped)->Object();
+        PutSpeechOn(step, thing, over);
+        RunSeconds(0.5f);
+        Click(thing);
+        RunSeconds(0.5f);
+
+        const std::vector<Rect> warning =
+            InterfaceBoundsOfPictures(*ActionPanelsManager::I().panelsContainer);
+        ASSERT_FALSE(warning.empty());
+        for (const Rect& speech : InterfaceBoundsOfPictures(*step.speech)) {
+            for (const Rect& part : warning) EXPECT_FALSE(speech.Overlaps(Shrunk(part)));
+        }
+        ActionPanelsManager::I().HideAll();
     }
 }
 
@@ -211,6 +252,36 @@ TEST_F(StepEngine, TheRaidersStepEndsWhicheverWayARaiderIsDrivenOff) {
         if (!isWardenSentEarlier) sendWarden();
         EXPECT_TRUE(RunUntil([&] { return tutorial.StepIndex() == 2; }, 30));
     }
+}
+
+TEST_F(StepEngine, TheRaidersStepShowsOnlyWhileThereIsARaiderToTap) {
+    const int wardens = Thing(Obj_FiremanHouse01);
+    const int near = Node({-300, 350}, {0});
+    PutEnemy(kObject_Enemy_Gremlin, {Node({300, 350}, {near}), near}, 4);
+    StartWith(5);
+    Begin();
+    Wallet().fireman = 1;
+    Object<House>(wardens)->DeInit(false, 0);
+    using T = Zq2TutorialImplementation34;
+    auto& tutorial = LaunchScript<T>([](auto& script) {
+        script.Say(kText)
+            .FreeInput()
+            .WhenShown(&T::EndWhenARaiderIsDrivenOff)
+            .Tap(targets::AnyRaider(), &T::OnTutorialButton_Clicked);
+        script.Say(kText).Ok();
+    });
+    const auto isSpeaking = [&] { return TutorialStep::Of(tutorial)->IsSpeaking(); };
+
+    // The raider comes, goes home with nobody sent after him, and comes again.
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(RunUntil([] { return Find<Gremlin>() != nullptr; }, 15));
+        EXPECT_TRUE(RunUntil(isSpeaking, 1));
+        ASSERT_TRUE(RunUntil([] { return Find<Gremlin>() == nullptr; }, 30));
+        RunFrames(2);
+        EXPECT_FALSE(isSpeaking());
+    }
+    EXPECT_EQ(tutorial.StepIndex(), 0);
 }
 
 TEST_F(StepEngine, AScriptedPauseEndsWithTheLastStep) {

@@ -1,4 +1,5 @@
-"""A painted hide of each land, laced into a frame, for the window that opens a level."""
+"""A painted hide of each land, laced into a frame, for the window that opens a level; the last level has its
+own."""
 
 from functools import partial
 
@@ -8,12 +9,12 @@ from kit.materials import pole
 from kit.render import Rendered
 from kit.shapes import box, ellipse, tube
 from pictures.comics import cast
-from pictures.comics.props import pack, pot, staff
+from pictures.comics.props import hearth, pack, pot, staff
 from pictures.scenery.landforms import along, birds, cloud, hill, mountain, plume, ribbon, road, sky, specks
 from pictures.scenery.landforms import stalactites, sun, volcano, water
 from pictures.scenery.painting import Painting, ease
 from pipeline.atlas import Atlas
-from sprites.buildings import houses
+from sprites.buildings import houses, landmarks
 from sprites.obstacles import tinkering
 
 _SIZE = (600, 720)
@@ -130,6 +131,26 @@ def _deep(painting):
     specks(painting, 3, 36, (-300, -260, 300, 300), "#70ffd8", 3, blur=5)
 
 
+def _castle_hearth(painting):
+    """The tinkerers' castle over its glowing moat, and the cold hearth before it, with Pim bringing the flame."""
+    sky(painting, {-360: "#140e3c", -130: "#2c2a88", 30: "#2c90c4"})
+    stalactites(painting, 3, -250, 170, "#2a2070", 50)
+    painting.stamp(landmarks.castle(), 0, 60, 0.78, haze=("#3c58a8", 0.3))
+    painting.glow(0, -40, 190, "#ffd070", 0.35)
+    water(painting, ease(84, 86, painting.y), "#70fff0", "#20a8d4", "#3c58a8")
+    hill(painting, _slope(140, 125, 150), "#8464c8", "#2c2068", 230, 5)
+    stalactites(painting, 2, -320, 150, "#1a1240", 70)
+    painting.glow(0, 220, 200, "#ffb040", 0.5, 0.35)
+    painting.stamp(hearth(0), 0, 232, 0.42)
+    props = [(tinkering.lamp(), -225, 255, 0.8), (tinkering.lamp(), 225, 255, 0.8, True)]
+    props += [
+        (cast.pim(cast.WALK, "glad", (0.7, 0.4), hug=(pot(0.6, size=0.75), 58, 50)), -95, 300, 0.82),
+        (cast.tinkerer(cast.CHEER, "laugh"), 120, 296, 0.72, True),
+    ]
+    painting.stamp_all(props + [("mushroom02", -240, 335, 1.1), ("purple_crystal", 235, 335, 0.75)])
+    specks(painting, 4, 40, (-300, -260, 300, 300), "#ffd890", 3, blur=5)
+
+
 def _frame():
     canvas = Canvas(6)
     for side in (-1, 1):
@@ -157,6 +178,7 @@ def _atlas():
     atlas = Atlas("start_pictures", scale=1)
     for number, paint in enumerate((_valley, _sands, _reach, _mother_fire, _deep), 1):
         atlas.add(f"sp_world{number:02}", partial(_postcard, paint))
+    atlas.add("sp_level60", partial(_postcard, _castle_hearth))
     return atlas
 
 

@@ -48,6 +48,10 @@ private:
     void Update() override;
     void ShowPanel(BaseObject& obj, SceneObject* wnd);
     void Place(Vec3 place, const SceneObject& wnd);
+    /// What a warning must not cover, in pixels of the screen.
+    static std::vector<Rect> KeptClear();
+    /// Offsets that put a warning of that area just past one of the things, the smallest first.
+    std::vector<Vec3> OffsetsPast(const std::vector<Rect>& things, Vec3 place, const Rect& area) const;
 
     float currTimeToHide = 0;
     Ref<SceneObject> shownPanel;

@@ -18,6 +18,9 @@
 namespace hearthward {
 namespace {
 
+/// The end of the journey has a picture of its own; every other level shows its land's.
+constexpr int kLevelWithItsOwnPicture = 60;
+
 int WorldOf(int level) {
     constexpr std::array kLastLevels{Player::level_world1, Player::level_world2, Player::level_world3,
                                      Player::level_world4};
@@ -32,7 +35,9 @@ void StartPanel::OnEnable() {
     textTitleUI->SetText(Format(LocalizationManager::GetLocalizedString("goal_txt_header"), level));
     startLevelTextUI->SetText(
         LocalizationManager::GetLocalizedString(fmt::format("start_txt_level{:02}", level)));
-    startPictureSprite->SetSprite(fmt::format("sp_world{:02}", WorldOf(level)));
+    startPictureSprite->SetSprite(level == kLevelWithItsOwnPicture
+                                      ? fmt::format("sp_level{:02}", level)
+                                      : fmt::format("sp_world{:02}", WorldOf(level)));
 
     const TaskManager& tasks = TaskManager::I();
     for (std::size_t slot = 0; slot < tasksTexts.size(); ++slot) {

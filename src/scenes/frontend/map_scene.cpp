@@ -88,7 +88,7 @@ SceneObject& AddSelection(SceneObject& stage) {
     return ring;
 }
 
-void AddSpot(SceneObject& stage, const MapLayout::Place& place) {
+MapLevelButton& AddSpot(SceneObject& stage, const MapLayout::Place& place) {
     SceneObject& object = stage.AddChild(fmt::format("Spot{}", place.level), {place.position, 0});
     auto& spot = object.Add<MapLevelButton>(place.level);
     spot.buttonSprite = object.Add<Sprite>("spot_1");
@@ -103,6 +103,32 @@ void AddSpot(SceneObject& stage, const MapLayout::Place& place) {
         constexpr float kScale = 0.44f;
         AddSprite(*spot.starsGroup, "star_empty", position, kScale);
         spot.stars.emplace_back(AddSprite(*spot.starsGroup, "star_gold", position, kScale).Object());
+    }
+    return spot;
+}
+
+/// A flag stands to the right of its spot, or to the left where it would hide a neighbour's number there.
+void TurnFlagsFromNeighbours(const std::vector<MapLevelButton*>& spots) {
+    const auto numberOf = [](const MapLevelButton& spot) {
+        const Rect face = spot.buttonSprite->Bounds();
+        return Rect::Centered(face.Size() / 2.0f, Vec2(spot.Object().localPosition) + face.Center());
+    };
+    for (MapLevelButton* spot : spots) {
+        SceneObject& flag = *spot->flag;
+        const Rect picture = flag.Get<Sprite>()->Bounds();
+        const auto hidesANumber = [&](float side) {
+            const Vec2 at =
+                Vec2(spot->Object().localPosition) + Vec2(side * flag.localPosition.x, flag.localPosition.y);
+            const Rect area{at + Vec2(side > 0 ? picture.min.x : -picture.max.x, picture.min.y),
+                            at + Vec2(side > 0 ? picture.max.x : -picture.min.x, picture.max.y)};
+            return std::ranges::any_of(spots, [&](const MapLevelButton* other) {
+                return other != spot && area.Overlaps(numberOf(*other));
+            });
+        };
+        if (hidesANumber(1) && !hidesANumber(-1)) {
+            flag.localPosition.x = -flag.localPosition.x;
+            flag.localScale.x = -flag.localScale.x;
+        }
     }
 }
 
@@ -151,7 +177,9 @@ void Build(SceneObject& root, CurrentScene which, const GameOptions& options) {
     AddPicture(stage, PicturePath(which), {}, kWidestView);
     for (const auto& place : layout.decorations) AddDecoration(stage, place);
     map.selectEffect = AddSelection(stage);
-    for (const auto& place : layout.spots) AddSpot(stage, place);
+    std::vector<MapLevelButton*> spots;
+    for (const auto& place : layout.spots) spots.push_back(&AddSpot(stage, place));
+    TurnFlagsFromNeighbours(spots);
     FillBottomPanel(AddScreenParts(root, map), map, which);
 
     zvWindowManager& windows = *map.windowManager;

@@ -58,19 +58,24 @@ SceneObject& AddStrip(SceneObject& parent, const std::string& name, Vec2 corner,
 }
 
 /// The clips `<name>_show` and `<name>_hide`, which slide a hidden strip, and any that go with it, in and
-/// out.
+/// out: up or down, or from the side where it is hidden that way.
 Animator& AddSlides(SceneObject& strip, const std::string& name,
                     const Ref<SceneObject>& companion = nullptr) {
-    const auto slide = [&companion](float from, float to, Ease ease) {
+    const bool isSideways = strip.localPosition.x != 0;
+    const auto slide = [&companion, isSideways](Vec2 from, Vec2 to, Ease ease) {
         return Motion{.length = kSlideTime, .pose = [=](SceneObject& object, float time) {
-                          object.localPosition.y = std::lerp(from, to, Eased(ease, time / kSlideTime));
+                          const Vec2 at = glm::mix(from, to, Eased(ease, time / kSlideTime));
+                          if (isSideways) object.localPosition.x = at.x;
+                          object.localPosition.y = at.y;
                           if (companion) companion->localPosition.y = object.localPosition.y;
                       }};
     };
     Animator& animator = strip.Add<Animator>();
     animator.playAutomatically = false;
-    animator.AddMotion(name + "_show", slide(strip.localPosition.y, 0, Ease::OutBack));
-    animator.AddMotion(name + "_hide", slide(0, strip.localPosition.y, Ease::InCubic));
+    const Vec2 hidden(strip.localPosition);
+    // A strip from the side stops short: overshooting, it would reach the clock's tag on a narrow screen.
+    animator.AddMotion(name + "_show", slide(hidden, {0, 0}, isSideways ? Ease::OutCubic : Ease::OutBack));
+    animator.AddMotion(name + "_hide", slide({0, 0}, hidden, Ease::InCubic));
     return animator;
 }
 
@@ -288,14 +293,15 @@ void AddHud(SceneObject& parent, GameGUIManager& gui) {
 }
 
 void AddTrophyBanner(SceneObject& parent) {
-    // It comes down to below the pause button: clear of the HUD, in a corner that the levels hardly use.
+    // It stands below the pause button, in a corner that the levels hardly use, and comes in from the side:
+    // coming down, it would pass over the HUD, and on a narrow screen over the clock.
     constexpr Vec2 kSize{620, 130};
-    constexpr Vec2 kCenter{-8 - kSize.x / 2, -202};
+    constexpr Vec2 kCenter{-8 - kSize.x / 2, -220};
+    constexpr float kHiddenAside = kSize.x + 120;
     SceneObject& strip = AddStrip(parent, "TrophyBanner", kTopRight, kBannerDepth);
-    strip.localPosition.y += kSize.y;
+    strip.localPosition = {kHiddenAside, 0, strip.localPosition.z};
     auto& banner = strip.Add<GameAchievementPanel>();
     banner.anim = AddSlides(strip, "game_achievement");
-    banner.posYHide = strip.localPosition.y;
     AddPanel(strip, "panel_header", kCenter, kSize);
     AddLabel(strip, "achievements_txt_earned", kCenter + Vec2(58, 26), OnWood(28, {380, 36})).color = kGold;
     banner.trophieName = AddText(strip, kCenter + Vec2(58, -14), OnWood(40, {380, 50}));

@@ -7,6 +7,7 @@
 #include "engine/input/tap_item.h"
 #include "framework/widgets/sprite_button.h"
 #include "level_ui/game_gui_manager.h"
+#include "level_ui/popups/clear_of_warnings.h"
 #include "scenes/level/sparkles.h"
 #include "scenes/tutorials/pointers.h"
 #include "scenes/ui/kit.h"
@@ -35,6 +36,7 @@ TutorialStep& AddStep(SceneObject& tutorial, const std::string& stringId) {
     // Behind the hints, so that it can never take a tap from one.
     SceneObject& speech = object.AddChild("Speech", {0, 0, 1});
     step.speech = speech;
+    speech.Add<ClearOfWarnings>();
     step.speechBounds = kSpeechBounds;
     AddPopIn(speech, kPopInTime);
 

@@ -25,8 +25,9 @@ void AddManager(SceneObject& root, GameGUIManager& gui) {
         {30, {"Tutorial30", FreezeScript}},    {34, {"Tutorial34", RaptorScript}},
         {38, {"Tutorial38", CatapultScript}},
     };
+    // Once the tutorial is over there is nothing left to skip.
     gui.hasTutorial = [manager = Ref(manager)](int level) {
-        return manager && manager->HasImplementationForLevel(level);
+        return manager && manager->HasImplementationForLevel(level) && !manager->IsOver();
     };
 }
 

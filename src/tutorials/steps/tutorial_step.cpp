@@ -90,10 +90,15 @@ void TutorialStep::Update() {
         if (hint->Area()) targets.push_back(*hint->Area());
     }
 
+    // Orla waits with her hints, and waits again when their targets go: a raider who has left with his loot
+    // cannot be tapped.
+    const bool hasNothingToShow =
+        !okButton && !open.empty() && !IsTargetComing() && std::ranges::none_of(open, &TutorialHint::IsShown);
+    if (hasNothingToShow) {
+        speech->SetActive(false);
+        return;
+    }
     if (!IsSpeaking()) {
-        if (!okButton && !open.empty() && !IsTargetComing() &&
-            std::ranges::none_of(open, &TutorialHint::IsShown))
-            return;
         speech->SetActive(true);
         AudioManager::I().PlaySound(AudioClipId::sound_tutorial_appear);
     } else if (const Rect covered = SpeechAt(speech->localPosition);
