@@ -37,7 +37,7 @@ std::string_view LocalFile::AsLines() const {
 
 FramePtr LocalFile::AsPicture() const {
     if (contents) {
-        if (FramePtr ready = GetAssets().ReadyPicture(path, path)) return ready;
+        if (auto named = GetAssets().NamedPicture(path, path)) return *named;
     }
     auto image = contents ? DecodeImage(*contents, path) : std::nullopt;
     if (!image) LogWarning("Cannot load the picture {}", path);
