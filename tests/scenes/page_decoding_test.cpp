@@ -1,6 +1,10 @@
+#include "data/player.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/page.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_loader.h"
+#include "frontend/loader/loader.h"
+#include "scenes/game.h"
 #include "support/decoder_gate.h"
 #include "support/engine_test.h"
 
@@ -41,6 +45,24 @@ TEST_F(ShippedPages, ASceneLeftEarlyHandsOnThePagesThatTheNextWantsAndAPageThatF
     EXPECT_TRUE(IsLoaded("amount_glow"));
     EXPECT_FALSE(IsLoaded("menu_cloud_1"));
     EXPECT_EQ(TakeLogged("Cannot load the picture " + info.dataFolder + "/Atlases/trophies.0.webp"), 1);
+}
+
+TEST_F(ShippedPages, AQuitWhileALevelLoadsEndsTheGameInAFrameWithoutWaitingForItsPages) {
+    RegisterScenes({});
+    Player::I().AddPlayer("Tester");
+    Player::I().SetCurrentLevel(1);
+    GoToScene("Game_temp");
+    ASSERT_TRUE(RunUntilActive("Loader"));
+    gate->Close();
+    ASSERT_TRUE(RunUntil([&] { return gate->Held() > 0; }, 5));
+
+    const double before = Time();
+    platform->Inject(QuitEvent{});
+    engine->Run();
+    EXPECT_NEAR(Time() - before, platform->frameSeconds, 1e-6);  // One frame.
+    engine.reset();
+    gate->Open();
+    EXPECT_FALSE(gate->WasForced());
 }
 
 }  // namespace

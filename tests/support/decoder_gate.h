@@ -27,7 +27,9 @@ struct DecoderGate {
         GetAssets().SetDecoder([gate](const std::string& path) {
             std::unique_lock lock(gate->mutex);
             ++gate->asked[std::filesystem::path(path).filename()];
+            ++gate->held;
             if (!gate->opened.wait_for(lock, kPatience, [&] { return gate->isOpen; })) gate->wasForced = true;
+            --gate->held;
             lock.unlock();
             return Page::Decode(path);
         });
@@ -38,6 +40,17 @@ struct DecoderGate {
         const std::scoped_lock lock(mutex);
         isOpen = true;
         opened.notify_all();
+    }
+
+    void Close() {
+        const std::scoped_lock lock(mutex);
+        isOpen = false;
+    }
+
+    /// How many files are being held back.
+    int Held() {
+        const std::scoped_lock lock(mutex);
+        return held;
     }
 
     int Asked(const std::string& file) {
@@ -54,6 +67,7 @@ struct DecoderGate {
     std::condition_variable opened;
     bool isOpen = false;
     bool wasForced = false;
+    int held = 0;
     std::map<std::string, int> asked;
 };
 
