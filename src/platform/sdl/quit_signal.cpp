@@ -12,8 +12,9 @@
 namespace hearthward {
 namespace {
 
-/// Time enough for the game to close in the usual way (a quarter of a second, with a window), and short enough
-/// that it is gone within the second, with the time that the system takes to end a process of a gigabyte.
+/// Time enough for the game to close in the usual way (a quarter of a second, with a window), and short
+/// enough that it is gone within the second, with the time that the system takes to end a process of a
+/// gigabyte.
 constexpr auto kGrace = std::chrono::milliseconds(500);
 
 // Shared with the signal handler and the watch, which may outlive any one window: only what a handler may
