@@ -12,10 +12,13 @@
 namespace hearthward {
 namespace {
 
-/// Time enough for the game to close in the usual way (a quarter of a second, with a window), and short
-/// enough that it is gone within the second, with the time that the system takes to end a process of a
-/// gigabyte.
-constexpr auto kGrace = std::chrono::milliseconds(500);
+/// A frame that has not looked for events this long after a signal is stuck, and the process is ended.
+constexpr auto kUnseen = std::chrono::milliseconds(500);
+
+/// Once a frame has seen the signal, the game has this long from the signal to close its window in the usual
+/// way (a quarter of a second, here), and is then gone within the second, with the time that the system takes
+/// to end a process of a gigabyte.
+constexpr auto kClosing = std::chrono::milliseconds(800);
 
 // Shared with the signal handler and the watch, which may outlive any one window: only what a handler may
 // touch.
@@ -33,11 +36,13 @@ void OnSignal(int signal) {
     [[maybe_unused]] const auto written = write(wake[1], &byte, 1);
 }
 
-/// Ends the process when a signal's window is still open after the grace.
+/// Ends the process when a signal is not seen in time, or its window is not closed in time.
 void Watch() {
     for (char byte = 0; read(wake[0], &byte, 1) > 0;) {
         const unsigned signalled = raisedInWindow;
-        std::this_thread::sleep_for(kGrace);
+        std::this_thread::sleep_for(kUnseen);
+        if (window != signalled) continue;
+        if (raised == 0) std::this_thread::sleep_for(kClosing - kUnseen);
         if (window != signalled) continue;
         constexpr char kLine[] = "hearthward: still running a second after the signal to quit; ending now\n";
         [[maybe_unused]] const auto written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
