@@ -33,7 +33,8 @@ public:
     bool HasClip(const std::string& name);
 
     /// A picture file of the data folder as a frame around its centre, one unit to a pixel. One that the
-    /// coming scene named is ready; any other is decoded now.
+    /// coming scene named is ready, or waited for while it decodes, and is not read again if it could not be;
+    /// any other is decoded now.
     FramePtr LoadPicture(const std::string& relativePath);
 
     /// A picture file that the coming scene named, by its whole path: null if it cannot be read, which has
