@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "platform/files.h"
@@ -57,5 +60,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     SetLogLevel(verbose ? LogLevel::Debug : LogLevel::Info);
-    return Play(options);
+    const int status = Play(options);
+
+    // A picture may still be decoding on a thread that nobody waits for: ending here, past the game's own
+    // end, leaves the log and whatever else such a thread might use in place until the process is gone.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

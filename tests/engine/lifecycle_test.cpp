@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "engine/assets/assets.h"
 #include "engine/assets/page.h"
 #include "engine/core/event.h"
@@ -207,14 +205,6 @@ TEST_F(Lifecycle, ASceneWaitsAtItsGateAndThenReplacesAllButWhatIsKept) {
 /// shows: no frame has to decode them all.
 struct DirectLoad : AtlasTest {
     DirectLoad() { platform->isVisible = true; }
-
-    /// The pages are decoded on other threads, which take the real time that they take, however fast the
-    /// frames go by.
-    bool RunUntilActive(const std::string& scene) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (GetScenes().ActiveScene() != scene && std::chrono::steady_clock::now() < deadline) RunFrames();
-        return GetScenes().ActiveScene() == scene;
-    }
 };
 
 TEST_F(DirectLoad, TheOldSceneShowsUntilTheNewOnesAtlasesAndPicturesAreIn) {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -71,6 +73,19 @@ TEST(SdlPlatform, ASignalAsksTheGameToQuit) {
         ASSERT_FALSE(events.empty());
         EXPECT_TRUE(std::holds_alternative<QuitEvent>(events.back()));
     }
+}
+
+// In a process of its own, a game whose frame never ends.
+TEST(SdlPlatform, ASignalEndsAGameThatIsStillRunningASecondLater) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            std::signal(SIGTERM, SIG_DFL);
+            const auto platform = Open("dummy");
+            std::raise(SIGTERM);
+            for (;;) pause();
+        },
+        testing::ExitedWithCode(128 + SIGTERM), "ending now");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/drawing/renderer.h"
 #include "engine/input/collider.h"
+#include "engine/scene/scene_loader.h"
 #include "platform/files.h"
 
 namespace hearthward {
@@ -81,6 +83,12 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
         if (Time() > end) return false;
     }
     return true;
+}
+
+bool EngineTest::RunUntilActive(const std::string& scene) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (GetScenes().ActiveScene() != scene && std::chrono::steady_clock::now() < deadline) RunFrames();
+    return GetScenes().ActiveScene() == scene;
 }
 
 Vec2 EngineTest::ScreenPosition(const SceneObject& object) {

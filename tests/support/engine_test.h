@@ -30,6 +30,10 @@ protected:
     /// False if it has not come true within the time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
 
+    /// False if the scene has not taken over within 20 s on the clock: its pages are decoded on other
+    /// threads, which take the real time that they take, however fast the frames go by.
+    [[nodiscard]] bool RunUntilActive(const std::string& scene);
+
     /// Where an object's collider (or else its origin) is on the screen.
     static Vec2 ScreenPosition(const SceneObject& object);
 

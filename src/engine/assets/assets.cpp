@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,13 +17,9 @@
 namespace hearthward {
 namespace {
 
-// A decoded page is up to 16 MB, so only a few are under way at once.
+// A decoded page is up to 16 MB, so only a few are under way at once, counting those that a scene left
+// behind.
 constexpr std::size_t kParallelDecodes = 2;
-
-struct PageLoad {
-    std::shared_ptr<Page> page;
-    std::future<std::optional<Image>> image;
-};
 
 }  // namespace
 
@@ -34,18 +29,33 @@ struct Assets::State {
         return *atlases;
     }
 
-    void StartDecoding() {
-        for (std::size_t i = 0; i < std::min(loading.size(), kParallelDecodes); ++i) {
-            PageLoad& load = loading[i];
-            if (!load.image.valid())
-                load.image = std::async(std::launch::async, Page::Decode, load.page->Path());
-        }
+    /// Frees what the threads of a scene that gave way have made.
+    void DropFinished() {
+        std::erase_if(abandoned, [](const std::shared_ptr<Page>& page) {
+            if (page->IsDecoding()) return false;
+            page->DropDecoding();
+            return true;
+        });
     }
 
-    void AcceptNextPage(Graphics& graphics) {
-        loading.front().page->Accept(loading.front().image.get(), graphics);
-        loading.pop_front();
-        StartDecoding();
+    void StartDecoding() {
+        DropFinished();
+        auto running = static_cast<std::size_t>(std::ranges::count_if(abandoned, &Page::IsDecoding));
+        for (auto page = loading.begin(); page != loading.end() && running < kParallelDecodes;
+             ++page, ++running)
+            (*page)->BeginDecoding(decoder);
+    }
+
+    /// The first of the pages under way that can be taken in without waiting, if any can. One that was drawn
+    /// meanwhile is in already.
+    std::deque<std::shared_ptr<Page>>::iterator NextDecoded() {
+        return std::ranges::find_if(loading,
+                                    [](const auto& page) { return page->IsDecoded() || page->IsLoaded(); });
+    }
+
+    void Accept(std::deque<std::shared_ptr<Page>>::iterator page, Graphics& graphics) {
+        (*page)->AcceptDecoded(graphics);
+        loading.erase(page);
     }
 
     std::string atlasFolder;
@@ -54,9 +64,15 @@ struct Assets::State {
     std::optional<std::unique_ptr<Font>> font;
     std::set<std::string> reported;
     std::set<const Page*> wanted;
-    std::deque<PageLoad> loading;
+    Decoding::Decoder decoder = Page::Decode;
 
-    /// The pictures that the coming scene named, by their whole paths.
+    /// The wanted pages that are not in yet, in the order that they were named.
+    std::deque<std::shared_ptr<Page>> loading;
+
+    /// Pages that were being decoded for a scene that has given way, each until its thread is done.
+    std::vector<std::shared_ptr<Page>> abandoned;
+
+    /// The pictures that the coming scene named, by their whole paths, and those that could not be read.
     std::map<std::string, std::shared_ptr<Page>> pictures;
 
     std::deque<std::shared_ptr<Page>> unwanted;
@@ -100,19 +116,18 @@ bool Assets::HasClip(const std::string& name) {
 }
 
 FramePtr Assets::LoadPicture(const std::string& relativePath) {
-    if (FramePtr ready = ReadyPicture(DataPath(relativePath), relativePath)) return ready;
+    if (auto named = NamedPicture(DataPath(relativePath), relativePath)) return *named;
     const auto image = LoadImage(relativePath);
     return image ? MakePicture(std::move(*image), relativePath) : nullptr;
 }
 
-FramePtr Assets::ReadyPicture(const std::string& path, std::string name) {
-    const auto ready = state->pictures.find(path);
-    if (ready == state->pictures.end() || !ready->second->IsLoaded() ||
-        !ready->second->Load(platform.GetGraphics()))
-        return nullptr;
-    const Vec2 size = ready->second->Size();
+std::optional<FramePtr> Assets::NamedPicture(const std::string& path, std::string name) {
+    const auto named = state->pictures.find(path);
+    if (named == state->pictures.end()) return std::nullopt;
+    if (!named->second->Load(platform.GetGraphics())) return nullptr;
+    const Vec2 size = named->second->Size();
     return std::make_shared<SpriteFrame>(SpriteFrame{.name = std::move(name),
-                                                     .page = ready->second,
+                                                     .page = named->second,
                                                      .pixels = {{0, 0}, size},
                                                      .bounds = Rect::Centered(size)});
 }
@@ -145,23 +160,27 @@ Font* Assets::GetFont() {
 void Assets::BeginPreload(const std::vector<std::string>& prefixes,
                           const std::vector<std::string>& pictures) {
     state->wanted.clear();
-    state->loading.clear();
-    if (!platform.IsVisible()) {
-        state->pictures.clear();
-        return;
+    // What the last scene was still decoding goes on, unwatched, unless this one wants it too.
+    for (const auto& page : state->loading) {
+        if (page->IsDecoding() || page->IsDecoded()) state->abandoned.push_back(page);
     }
+    state->loading.clear();
 
-    // A picture that is in already, as on a restart, is kept; the others of the last scene are let go.
+    // A picture that is in already, as on a restart, is kept, and so is one that could not be read, so that
+    // it is neither read nor reported again; the others of the last scene are let go.
     std::map<std::string, std::shared_ptr<Page>> kept;
-    for (const std::string& picture : pictures) {
+    for (const auto& [path, page] : state->pictures) {
+        if (page->HasFailed()) kept.emplace(path, page);
+    }
+    for (const std::string& picture : platform.IsVisible() ? pictures : std::vector<std::string>{}) {
         const std::string path = DataPath(picture);
         const auto found = state->pictures.find(path);
         const auto& page = kept[path] =
             found != state->pictures.end() ? found->second : std::make_shared<Page>(path);
-        if (state->wanted.insert(page.get()).second && !page->IsLoaded())
-            state->loading.push_back({page, {}});
+        if (state->wanted.insert(page.get()).second && !page->IsLoaded()) state->loading.push_back(page);
     }
     state->pictures = std::move(kept);
+    if (!platform.IsVisible()) return;
 
     // The index is read only for a scene that names atlases, so that the splash's first picture comes at
     // once.
@@ -169,23 +188,24 @@ void Assets::BeginPreload(const std::vector<std::string>& prefixes,
     for (const auto& [atlas, page] : prefixes.empty() ? noAtlases : state->Atlases().pagesByAtlas) {
         for (const std::string& prefix : prefixes) {
             const bool isNewlyWanted = atlas.starts_with(prefix) && state->wanted.insert(page.get()).second;
-            if (isNewlyWanted && !page->IsLoaded()) state->loading.push_back({page, {}});
+            if (isNewlyWanted && !page->IsLoaded()) state->loading.push_back(page);
         }
     }
+    std::erase_if(state->abandoned, [&](const auto& page) { return state->wanted.contains(page.get()); });
     state->StartDecoding();
 }
 
 float Assets::ContinuePreload() {
-    std::deque<PageLoad>& loading = state->loading;
-    if (!loading.empty() &&
-        loading.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        state->AcceptNextPage(platform.GetGraphics());
+    state->StartDecoding();
+    if (const auto next = state->NextDecoded(); next != state->loading.end()) {
+        state->Accept(next, platform.GetGraphics());
+        state->StartDecoding();
     }
     return PreloadedShare();
 }
 
 float Assets::PreloadedShare() const {
-    const std::deque<PageLoad>& loading = state->loading;
+    const std::deque<std::shared_ptr<Page>>& loading = state->loading;
     return loading.empty()
                ? 1
                : 1 - static_cast<float>(loading.size()) / static_cast<float>(state->wanted.size());
@@ -196,10 +216,18 @@ void Assets::FinishPreload() {
     for (const auto& [atlas, page] : pagesByAtlas) {
         if (!state->wanted.contains(page.get()) && page->IsLoaded()) state->unwanted.push_back(page);
     }
-    while (!state->loading.empty()) state->AcceptNextPage(platform.GetGraphics());
+    while (!state->loading.empty()) {
+        state->loading.front()->Load(platform.GetGraphics());
+        state->loading.pop_front();
+    }
+}
+
+void Assets::SetDecoder(Decoding::Decoder decoder) {
+    state->decoder = std::move(decoder);
 }
 
 void Assets::FreeOnePage() {
+    state->DropFinished();
     if (state->unwanted.empty()) return;
     // One that is wanted again, by a scene that came quickly after, is kept.
     if (!state->wanted.contains(state->unwanted.front().get())) state->unwanted.front()->Unload();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/decoding.h"
 #include "engine/assets/sprite_frame.h"
 
 namespace hearthward {
@@ -31,11 +33,13 @@ public:
     bool HasClip(const std::string& name);
 
     /// A picture file of the data folder as a frame around its centre, one unit to a pixel. One that the
-    /// coming scene named is ready; any other is decoded now.
+    /// coming scene named is ready, or waited for while it decodes, and is not read again if it could not be;
+    /// any other is decoded now.
     FramePtr LoadPicture(const std::string& relativePath);
 
-    /// A picture file that the coming scene named, by its whole path, once it is in; else null.
-    FramePtr ReadyPicture(const std::string& path, std::string name);
+    /// A picture file that the coming scene named, by its whole path: null if it cannot be read, which has
+    /// been logged, and empty if it was not named. One still being decoded is waited for.
+    std::optional<FramePtr> NamedPicture(const std::string& path, std::string name);
 
     /// The pixels of a picture file of the data folder.
     std::shared_ptr<Image> LoadImage(const std::string& relativePath);
@@ -59,7 +63,11 @@ public:
     /// Lets go of every other atlas, and waits for the rest of these.
     void FinishPreload();
 
-    /// Frees one atlas page that was let go. Freeing them all at once would stall the frame.
+    /// How the files of atlas pages and named pictures become pixels, on other threads. Tests hold it back.
+    void SetDecoder(Decoding::Decoder decoder);
+
+    /// Frees one atlas page that was let go, and what was decoded for a scene that gave way. Freeing them all
+    /// at once would stall the frame.
     void FreeOnePage();
 
 private:

@@ -37,7 +37,7 @@ std::string_view LocalFile::AsLines() const {
 
 FramePtr LocalFile::AsPicture() const {
     if (contents) {
-        if (FramePtr ready = GetAssets().ReadyPicture(path, path)) return ready;
+        if (auto named = GetAssets().NamedPicture(path, path)) return *named;
     }
     std::string fault = "the file cannot be read";
     auto image = contents ? DecodeImage(*contents, fault) : std::nullopt;

@@ -22,8 +22,20 @@ std::optional<Image> Page::Decode(const std::string& path) {
 }
 
 Texture* Page::Load(Graphics& graphics) {
-    if (!IsLoaded()) Accept(pending ? std::exchange(pending, std::nullopt) : Decode(path), graphics);
+    if (decoding) {
+        AcceptDecoded(graphics);
+    } else if (!IsLoaded()) {
+        Accept(pending ? std::exchange(pending, std::nullopt) : Decode(path), graphics);
+    }
     return texture.get();
+}
+
+void Page::BeginDecoding(const Decoding::Decoder& decoder) {
+    if (!decoding && !IsLoaded()) decoding.emplace(path, decoder);
+}
+
+void Page::AcceptDecoded(Graphics& graphics) {
+    if (decoding) Accept(std::exchange(decoding, std::nullopt)->Take(), graphics);
 }
 
 void Page::Accept(const std::optional<Image>& image, Graphics& graphics) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/decoding.h"
 #include "platform/graphics.h"
 
 namespace hearthward {
@@ -36,9 +37,26 @@ public:
     /// Known once the page is loaded.
     glm::ivec2 Size() const { return size; }
     bool IsLoaded() const { return texture || failed; }
+    bool HasFailed() const { return failed; }
 
-    /// Null when the file cannot be read.
+    /// Null when the file cannot be read. A page that is being decoded is waited for rather than decoded
+    /// again.
     Texture* Load(Graphics& graphics);
+
+    /// Starts to decode the file on another thread, unless that is under way or done.
+    void BeginDecoding(const Decoding::Decoder& decoder);
+
+    /// Decoding on another thread, and not done yet.
+    bool IsDecoding() const { return decoding && !decoding->IsDone(); }
+
+    /// Decoded on another thread, and not taken in yet.
+    bool IsDecoded() const { return decoding && decoding->IsDone(); }
+
+    /// Takes in what was decoded on another thread, waiting for it if need be.
+    void AcceptDecoded(Graphics& graphics);
+
+    /// Lets go of a decoding that is no longer wanted. A thread still at work frees what it makes.
+    void DropDecoding() { decoding.reset(); }
 
     /// Takes what `Decode` gave for this page's file.
     void Accept(const std::optional<Image>& image, Graphics& graphics);
@@ -52,6 +70,7 @@ private:
     std::string path;
     glm::ivec2 size{};
     std::optional<Image> pending;
+    std::optional<Decoding> decoding;
     std::unique_ptr<Texture> texture;
     bool isRenderTarget = false;
     bool failed = false;

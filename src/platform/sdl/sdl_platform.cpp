@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics.h"
 
@@ -80,6 +81,7 @@ void HandPicturesBackWhenFreed() {
 struct SdlSession {
     SdlSession() {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // `QuitSignal` has them.
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("no display: ") + SDL_GetError());
 
@@ -148,6 +150,7 @@ public:
             if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) graphics->ForgetPicture();
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
+        if (quitSignal.Take()) events.emplace_back(QuitEvent{});
         return events;
     }
 
@@ -212,6 +215,7 @@ private:
         return {static_cast<int>(finger.fingerId), phase, ToScreen({finger.x, finger.y})};
     }
 
+    QuitSignal quitSignal;
     SdlSession session;
     SdlWindow window;
     std::unique_ptr<Graphics> graphics;

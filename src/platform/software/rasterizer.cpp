@@ -36,6 +36,13 @@ std::uint64_t LoadPair(const Rgba* pixels) {
     return pair;
 }
 
+/// The first `count` of a pair, one or two. Past a span's end the target's pixel may be another thread's.
+std::uint64_t LoadTarget(const Rgba* pixels, int count) {
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, pixels, count > 1 ? sizeof pair : sizeof *pixels);
+    return pair;
+}
+
 void Store(void* pixels, auto bits) {
     std::memcpy(pixels, &bits, sizeof bits);
 }
@@ -119,7 +126,7 @@ void FillSpan(Rgba* pixel, int count, const Bitmap& texture, const Shade& first,
                                        Mix(SecondHalf(upper), SecondHalf(lower), down.value), across.value);
             const Channels color = (texel * ((tint.value >> 8) + 1)) >> 8;
             const std::uint64_t blended =
-                ToPair(Blend<IsAdditive>(color, FirstHalf(Bytes(Pairs{LoadPair(pixel)}))));
+                ToPair(Blend<IsAdditive>(color, FirstHalf(Bytes(Pairs{LoadTarget(pixel, count)}))));
             if (count > 1) {
                 Store(pixel, blended);
             } else {
