@@ -58,8 +58,8 @@ TEST_F(HeldBackDecoding, APageAskedForWhileItDecodesOrAfterItFailedIsReadAndRepo
 
     for (const std::string file : {"sky.png", "red.png"}) {
         EXPECT_EQ(gate->Asked(file), 1) << file;
-        EXPECT_EQ(TakeLogged(file + " claims 30000 x 30000 pixels"), 1) << file;
-        EXPECT_EQ(TakeLogged(file), 1) << file;  // That it cannot be loaded.
+        EXPECT_EQ(TakeLogged(file + ": it claims 30000 x 30000 pixels"), 1) << file;
+        EXPECT_EQ(TakeLogged(file), 0) << file;  // One line says it all.
     }
 }
 
