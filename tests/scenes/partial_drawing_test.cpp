@@ -36,39 +36,66 @@ TEST_F(PartialDrawing, GivesTheSamePictureAsDrawingTheWhole) {
             ADD_FAILURE() << "frame " << frames;
         ++frames;
     };
+    // Begun, so that the world moves: while the start window is open it stands still.
+    Player::I().SetCurrentLevel(kLevel);
+    GetScenes().Load("Game_temp");
+    ASSERT_TRUE(LevelPlayer::Begin(pointer));
     EXPECT_EQ(RunMonkeyInLevel(pointer, kLevel, 40, 2), std::nullopt);
     EXPECT_EQ(framesWrong, 0) << "of " << frames;
     EXPECT_GT(framesInPart, frames / 4) << "of " << frames;
 }
 
-TEST_F(PartialDrawing, APausedLevelRedrawsOnlyTheLittleThatStillMoves) {
+/// The share of the screen that the last frame drew again.
+float ShareDrawn(glm::ivec2 screen) {
+    const std::optional<ScreenParts> tiles = TilesUnder(GetRenderer().DrawnAreas(), screen);
+    if (!tiles) return 1;
+    float drawn = 0;
+    for (const ScreenParts::Band& band : tiles->bands) {
+        for (const auto& [start, stop] : band.runs)
+            drawn += static_cast<float>((stop - start) * (band.bottom - band.top)) / (screen.x * screen.y);
+    }
+    return drawn;
+}
+
+// While the pause window is open the world stands still, its river, smoke, mist, birds and signs with it, and
+// nothing is drawn again; after Continue it goes on.
+TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
     constexpr glm::ivec2 kScreen{400, 250};
-    constexpr float kMostShare = 0.25f;  // Only the river and the chimneys' smoke still move.
     platform->GetGraphics().SetScreenSize(kScreen);
     RegisterScenes({});
     Player::I().AddPlayer("Tester");
-    Player::I().SetCurrentLevel(1);
-    GetScenes().Load("Game_temp");
+    Player::I().SetTutorialEnabled(false);
     Pointer pointer(*engine, *platform);
-    ASSERT_TRUE(LevelPlayer::Begin(pointer));
-    ASSERT_TRUE(pointer.PressButton("PauseButton"));
-    pointer.Wait(2);
-    GetRenderer().DrawFrame();
 
-    float mostDrawn = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        RunFrames(1);
+    // Water and chimneys; a bird and the signs over buildings; the mist.
+    for (const int level : {1, 20, 35}) {
+        SCOPED_TRACE(level);
+        Player::I().SetCurrentLevel(level);
+        GetScenes().Load("Game_temp");
+        ASSERT_TRUE(LevelPlayer::Begin(pointer));
+        ASSERT_TRUE(pointer.PressButton("PauseButton"));
+        pointer.Wait(2);
         GetRenderer().DrawFrame();
-        const std::optional<ScreenParts> tiles = TilesUnder(GetRenderer().DrawnAreas(), kScreen);
-        float drawn = tiles ? 0 : 1;
-        for (const ScreenParts::Band& band : tiles ? tiles->bands : std::vector<ScreenParts::Band>{}) {
-            for (const auto& [start, stop] : band.runs)
-                drawn +=
-                    static_cast<float>((stop - start) * (band.bottom - band.top)) / (kScreen.x * kScreen.y);
+
+        float mostDrawn = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            GetRenderer().DrawFrame();
+            mostDrawn = std::max(mostDrawn, ShareDrawn(kScreen));
         }
-        mostDrawn = std::max(mostDrawn, drawn);
+        EXPECT_EQ(mostDrawn, 0);
+
+        ASSERT_TRUE(pointer.PressButton("ContinueButton"));
+        pointer.Wait(2);
+        GetRenderer().DrawFrame();
+        float leastDrawn = 1;
+        for (int frame = 0; frame < 10; ++frame) {
+            RunFrames(1);
+            GetRenderer().DrawFrame();
+            leastDrawn = std::min(leastDrawn, ShareDrawn(kScreen));
+        }
+        EXPECT_GT(leastDrawn, 0);
     }
-    EXPECT_LT(mostDrawn, kMostShare);
 }
 
 }  // namespace

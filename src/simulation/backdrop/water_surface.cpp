@@ -66,7 +66,7 @@ void WaterSurface::SetMask(const Image& mask) {
 void WaterSurface::Draw(DrawList& list) {
     if (!ripples) return;
     for (const glm::dvec2& drift : kDrifts) {
-        const Vec2 scroll = glm::mod(drift * Time(), double{kRipplesPeriod});
+        const Vec2 scroll = glm::mod(drift * WorldTime(), double{kRipplesPeriod});
         for (std::size_t first = 0; first < vertices.size(); first += kCorners.size()) {
             const Vec2 origin = glm::mod(vertices[first].position + scroll, kRipplesPeriod);
             for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
