@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/sdl/renderer_probe.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics.h"
 
@@ -114,7 +115,7 @@ SdlWindow OpenWindow(const SdlOptions& options) {
 class SdlPlatform final : public Platform {
 public:
     explicit SdlPlatform(const SdlOptions& options)
-        : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window)) {
+        : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window, probe)) {
         info = {.kind = DetectKind(),
                 .language = DetectLanguage(),
                 .dataFolder = options.dataFolder,
@@ -211,6 +212,7 @@ private:
         return {static_cast<int>(finger.fingerId), phase, ToScreen({finger.x, finger.y})};
     }
 
+    RendererProbe probe;  // Before SDL starts.
     SdlSession session;
     SdlWindow window;
     std::unique_ptr<Graphics> graphics;

@@ -30,10 +30,15 @@ Rgba Premultiplied(Rgba pixel) {
     return {covered(pixel.r), covered(pixel.g), covered(pixel.b), pixel.a};
 }
 
+/// Red and blue trade places; the blending treats them alike, so it needs no other change.
+Rgba Swapped(Rgba pixel) {
+    return {pixel.b, pixel.g, pixel.r, pixel.a};
+}
+
 }  // namespace
 
-SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize, int threads)
-    : screenSize(screenSize), team(threads) {
+SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize, int threads, Order order)
+    : screenSize(screenSize), order(order), team(threads) {
     *white.Row(0) = {255, 255, 255, 255};
 }
 
@@ -50,12 +55,15 @@ std::unique_ptr<Texture> SoftwareGraphics::CreateRenderTarget(glm::ivec2 size) {
 void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) {
     for (int y = 0; y < patch.height; ++y) {
         const std::span row(&patch.At(0, y), patch.width);
-        std::ranges::transform(row, static_cast<Bitmap&>(texture).Row(corner.y + y) + corner.x,
-                               [](Rgba pixel) { return Premultiplied(pixel); });
+        std::ranges::transform(
+            row, static_cast<Bitmap&>(texture).Row(corner.y + y) + corner.x, [&](Rgba pixel) {
+                return order == Order::Bgra ? Swapped(Premultiplied(pixel)) : Premultiplied(pixel);
+            });
     }
 }
 
 void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
+    if (order == Order::Bgra) clearColor = Swapped(clearColor);
     if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
     target = texture ? static_cast<Bitmap*>(texture) : &screen;
     parts.reset();
@@ -72,6 +80,7 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
         Begin(nullptr, clearColor);
         return;
     }
+    if (order == Order::Bgra) clearColor = Swapped(clearColor);
     target = &screen;
     parts = ScreenParts{};
     for (const ScreenParts::Band& band : wanted.bands) {
@@ -97,6 +106,11 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
 void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
     ++drawCalls;
+    if (order == Order::Bgra) {
+        swapped.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : swapped) vertex.color = Swapped(vertex.color);
+        vertices = swapped;
+    }
     const Bitmap& source = texture ? static_cast<const Bitmap&>(*texture) : white;
     const ScreenParts* const within = parts ? &*parts : nullptr;
     const auto fill = [&](RowShare rows) {
@@ -125,6 +139,7 @@ void SoftwareGraphics::Share(float pixels, const std::function<void(RowShare)>& 
 Image SoftwareGraphics::ReadPixels() {
     Image image(target->Size().x, target->Size().y);
     std::copy_n(target->Row(0), image.pixels.size(), image.pixels.begin());
+    if (order == Order::Bgra) std::ranges::transform(image.pixels, image.pixels.begin(), Swapped);
     return image;
 }
 

@@ -13,8 +13,14 @@ namespace hearthward {
 /// the pictures of a run that has no window.
 class SoftwareGraphics : public Graphics {
 public:
-    /// `threads` share the rows of each drawing.
-    explicit SoftwareGraphics(glm::ivec2 screenSize, int threads = 1);
+    /// How the channels of a pixel lie in memory, in the screen and in every texture.
+    enum class Order {
+        Rgba,
+        Bgra,  ///< As a window takes them on most desktops.
+    };
+
+    /// `threads` share the rows of each drawing. What is given and read back is in RGBA all the same.
+    explicit SoftwareGraphics(glm::ivec2 screenSize, int threads = 1, Order order = Order::Rgba);
 
     glm::ivec2 ScreenSize() const override { return screenSize; }
     void SetScreenSize(glm::ivec2 size) { screenSize = size; }
@@ -35,6 +41,7 @@ public:
 
 protected:
     const Bitmap& Screen() const { return screen; }
+    Order PixelOrder() const { return order; }
 
     /// The parts of the screen begun since the last call: all of it after a `Begin`.
     std::vector<ScreenParts> TakeDrawnParts() { return std::exchange(drawnParts, {}); }
@@ -49,6 +56,8 @@ private:
     std::optional<ScreenParts> parts;  // Where the drawing goes, when not everywhere.
     std::vector<ScreenParts> drawnParts;
     Bitmap white{{1, 1}};
+    Order order;
+    std::vector<Vertex> swapped;  // Vertices with their colours in the pixels' order; kept for the memory.
     int drawCalls = 0;
     RowTeam team;
 };
