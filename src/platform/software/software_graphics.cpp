@@ -81,6 +81,28 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
         return;
     }
     if (order == Order::Bgra) clearColor = Swapped(clearColor);
+    BeginParts(wanted, [&](int y, int from, int to) {
+        std::fill(screen.Row(y) + from, screen.Row(y) + to, clearColor);
+    });
+}
+
+void SoftwareGraphics::BeginUnderlay(Rgba clearColor) {
+    if (underlay.Size() != ScreenSize()) underlay = Bitmap(ScreenSize());
+    Begin(&underlay, clearColor);
+}
+
+void SoftwareGraphics::BeginPartsOverUnderlay(const ScreenParts& wanted) {
+    if (screen.Size() != ScreenSize() || underlay.Size() != screen.Size()) {
+        Begin(nullptr, {});
+        return;
+    }
+    BeginParts(wanted, [&](int y, int from, int to) {
+        std::copy(underlay.Row(y) + from, underlay.Row(y) + to, screen.Row(y) + from);
+    });
+}
+
+void SoftwareGraphics::BeginParts(const ScreenParts& wanted,
+                                  const std::function<void(int y, int from, int to)>& begin) {
     target = &screen;
     parts = ScreenParts{};
     for (const ScreenParts::Band& band : wanted.bands) {
@@ -96,8 +118,7 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
     drawnParts.push_back(*parts);
     for (const ScreenParts::Band& band : parts->bands) {
         for (int y = band.top; y < band.bottom; ++y) {
-            for (const auto& [from, to] : band.runs)
-                std::fill(target->Row(y) + from, target->Row(y) + to, clearColor);
+            for (const auto& [from, to] : band.runs) begin(y, from, to);
         }
     }
     drawCalls = 0;

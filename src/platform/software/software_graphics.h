@@ -31,6 +31,9 @@ public:
     void Begin(Texture* texture, Rgba clearColor) override;
     bool CanDrawPart() const override { return true; }
     void BeginParts(const ScreenParts& parts, Rgba clearColor) override;
+    bool CanKeepUnderlay() const override { return true; }
+    void BeginUnderlay(Rgba clearColor) override;
+    void BeginPartsOverUnderlay(const ScreenParts& parts) override;
     void Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
               std::span<const int> indices) override;
     Image ReadPixels() override;
@@ -47,11 +50,15 @@ protected:
     std::vector<ScreenParts> TakeDrawnParts() { return std::exchange(drawnParts, {}); }
 
 private:
+    /// Keeps the drawing that follows within those parts of the screen, each row of them begun by `begin`.
+    void BeginParts(const ScreenParts& wanted, const std::function<void(int y, int from, int to)>& begin);
+
     /// Has the team share out the rows of a drawing that covers enough pixels to be worth it.
     void Share(float pixels, const std::function<void(RowShare)>& job);
 
     glm::ivec2 screenSize;
     Bitmap screen{{0, 0}};
+    Bitmap underlay{{0, 0}};
     Bitmap* target = &screen;
     std::optional<ScreenParts> parts;  // Where the drawing goes, when not everywhere.
     std::vector<ScreenParts> drawnParts;
