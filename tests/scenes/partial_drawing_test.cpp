@@ -98,5 +98,30 @@ TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
     }
 }
 
+// In play, with nobody at work, the river's ripples drift: they are drawn again where there is water, and
+// only once they have moved by a whole pixel.
+TEST_F(PartialDrawing, ALevelLeftAloneRedrawsLittleOfItsRiver) {
+    constexpr glm::ivec2 kScreen{1280, 800};
+    platform->GetGraphics().SetScreenSize(kScreen);
+    RegisterScenes({});
+    Player::I().AddPlayer("Tester");
+    Player::I().SetTutorialEnabled(false);
+    Player::I().SetCurrentLevel(1);
+    GetScenes().Load("Game_temp");
+    Pointer pointer(*engine, *platform);
+    ASSERT_TRUE(LevelPlayer::Begin(pointer));
+    pointer.Wait(5);
+    GetRenderer().DrawFrame();
+
+    constexpr int kFrames = 120;
+    float drawn = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        RunFrames(1);
+        GetRenderer().DrawFrame();
+        drawn += ShareDrawn(kScreen);
+    }
+    EXPECT_LT(drawn / kFrames, 0.05f);
+}
+
 }  // namespace
 }  // namespace hearthward
