@@ -87,10 +87,15 @@ void Renderer::DrawFrame() {
 
 std::size_t Renderer::BeginParts(const ScreenParts& parts) {
     const std::vector<std::uint64_t> batches = list.BatchContents();
-    const auto steady = std::ranges::mismatch(batches, lastBatches).in1 - batches.begin();
-    steadyFrames = static_cast<std::size_t>(steady) == steadyBatches ? steadyFrames + 1 : 0;
-    steadyBatches = static_cast<std::size_t>(steady);
+    steadyFrames.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const bool isSame = i < lastBatches.size() && batches[i] == lastBatches[i];
+        steadyFrames[i] = isSame ? steadyFrames[i] + 1 : 0;
+    }
     lastBatches = batches;
+    std::size_t steadyBatches = 0;
+    while (steadyBatches < batches.size() && steadyFrames[steadyBatches] >= kFramesBeforeUnderlay)
+        ++steadyBatches;
     if (!graphics.CanKeepUnderlay()) {
         graphics.BeginParts(parts, kBarColor);
         return 0;
@@ -100,8 +105,7 @@ std::size_t Renderer::BeginParts(const ScreenParts& parts) {
     const Vec2 screen = graphics.ScreenSize();
     const bool isHeld = !underlay.empty() && underlaySize == screen && underlay.size() < batches.size() &&
                         std::ranges::equal(underlay, std::span(batches).first(underlay.size()));
-    if (!isHeld && steadyFrames >= kFramesBeforeUnderlay && steadyBatches > 0 &&
-        steadyBatches < batches.size()) {
+    if (!isHeld && steadyBatches > 0 && steadyBatches < batches.size()) {
         graphics.BeginUnderlay(kBarColor);
         list.Draw(graphics, DrawList::kEverywhere, 0, steadyBatches);
         underlay.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(steadyBatches));

@@ -74,12 +74,11 @@ private:
     Damage damage;
     std::vector<Rect> drawnAreas;
 
-    // The batches in the underlay, and how many first batches have been as they are for how many frames.
+    // The batches in the underlay, and for how many frames each batch has been as it is.
     std::vector<std::uint64_t> underlay;
     Vec2 underlaySize{};
     std::vector<std::uint64_t> lastBatches;
-    std::size_t steadyBatches = 0;
-    int steadyFrames = 0;
+    std::vector<int> steadyFrames;
     std::vector<OffscreenJob> offscreenJobs;
 };
 
