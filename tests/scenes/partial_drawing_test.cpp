@@ -1,3 +1,6 @@
+#include <numeric>
+#include <vector>
+
 #include "data/player.h"
 #include "engine/drawing/damage.h"
 #include "engine/drawing/renderer.h"
@@ -10,7 +13,32 @@
 namespace hearthward {
 namespace {
 
-using PartialDrawing = EngineTest;
+/// The share of the screen that the last frame drew again.
+float ShareDrawn(glm::ivec2 screen) {
+    const std::optional<ScreenParts> tiles = TilesUnder(GetRenderer().DrawnAreas(), screen);
+    if (!tiles) return 1;
+    float drawn = 0;
+    for (const ScreenParts::Band& band : tiles->bands) {
+        for (const auto& [start, stop] : band.runs)
+            drawn += static_cast<float>((stop - start) * (band.bottom - band.top)) / (screen.x * screen.y);
+    }
+    return drawn;
+}
+
+class PartialDrawing : public EngineTest {
+protected:
+    /// The share of the screen that each of so many frames draws again, after one to begin from.
+    std::vector<float> SharesDrawn(glm::ivec2 screen, int frames) {
+        GetRenderer().DrawFrame();
+        std::vector<float> shares;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            GetRenderer().DrawFrame();
+            shares.push_back(ShareDrawn(screen));
+        }
+        return shares;
+    }
+};
 
 // The last level is dark and has the most walkers, and the monkey opens its windows and sets its crew and
 // effects going. Each frame is drawn as a window draws it, over the last picture as far as it changed, and
@@ -45,18 +73,6 @@ TEST_F(PartialDrawing, GivesTheSamePictureAsDrawingTheWhole) {
     EXPECT_GT(framesInPart, frames / 4) << "of " << frames;
 }
 
-/// The share of the screen that the last frame drew again.
-float ShareDrawn(glm::ivec2 screen) {
-    const std::optional<ScreenParts> tiles = TilesUnder(GetRenderer().DrawnAreas(), screen);
-    if (!tiles) return 1;
-    float drawn = 0;
-    for (const ScreenParts::Band& band : tiles->bands) {
-        for (const auto& [start, stop] : band.runs)
-            drawn += static_cast<float>((stop - start) * (band.bottom - band.top)) / (screen.x * screen.y);
-    }
-    return drawn;
-}
-
 // While the pause window is open the world stands still, its river, smoke, mist, birds and signs with it, and
 // nothing is drawn again; after Continue it goes on.
 TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
@@ -75,26 +91,11 @@ TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
         ASSERT_TRUE(LevelPlayer::Begin(pointer));
         ASSERT_TRUE(pointer.PressButton("PauseButton"));
         pointer.Wait(2);
-        GetRenderer().DrawFrame();
-
-        float mostDrawn = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            RunFrames(1);
-            GetRenderer().DrawFrame();
-            mostDrawn = std::max(mostDrawn, ShareDrawn(kScreen));
-        }
-        EXPECT_EQ(mostDrawn, 0);
+        EXPECT_EQ(std::ranges::max(SharesDrawn(kScreen, 60)), 0);
 
         ASSERT_TRUE(pointer.PressButton("ContinueButton"));
         pointer.Wait(2);
-        GetRenderer().DrawFrame();
-        float leastDrawn = 1;
-        for (int frame = 0; frame < 10; ++frame) {
-            RunFrames(1);
-            GetRenderer().DrawFrame();
-            leastDrawn = std::min(leastDrawn, ShareDrawn(kScreen));
-        }
-        EXPECT_GT(leastDrawn, 0);
+        EXPECT_GT(std::ranges::min(SharesDrawn(kScreen, 10)), 0);
     }
 }
 
@@ -111,16 +112,8 @@ TEST_F(PartialDrawing, ALevelLeftAloneRedrawsLittleOfItsRiver) {
     Pointer pointer(*engine, *platform);
     ASSERT_TRUE(LevelPlayer::Begin(pointer));
     pointer.Wait(5);
-    GetRenderer().DrawFrame();
-
-    constexpr int kFrames = 120;
-    float drawn = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        RunFrames(1);
-        GetRenderer().DrawFrame();
-        drawn += ShareDrawn(kScreen);
-    }
-    EXPECT_LT(drawn / kFrames, 0.05f);
+    const std::vector<float> shares = SharesDrawn(kScreen, 120);
+    EXPECT_LT(std::accumulate(shares.begin(), shares.end(), 0.0f) / static_cast<float>(shares.size()), 0.05f);
 }
 
 }  // namespace
