@@ -27,6 +27,14 @@ float ShareDrawn(glm::ivec2 screen) {
 
 class PartialDrawing : public EngineTest {
 protected:
+    /// A player with the tutorials off, and a screen of that size.
+    void Prepare(glm::ivec2 screen) {
+        platform->GetGraphics().SetScreenSize(screen);
+        RegisterScenes({});
+        Player::I().AddPlayer("Tester");
+        Player::I().SetTutorialEnabled(false);
+    }
+
     /// The share of the screen that each of so many frames draws again, after one to begin from.
     std::vector<float> SharesDrawn(glm::ivec2 screen, int frames) {
         GetRenderer().DrawFrame();
@@ -77,10 +85,7 @@ TEST_F(PartialDrawing, GivesTheSamePictureAsDrawingTheWhole) {
 // nothing is drawn again; after Continue it goes on.
 TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
     constexpr glm::ivec2 kScreen{400, 250};
-    platform->GetGraphics().SetScreenSize(kScreen);
-    RegisterScenes({});
-    Player::I().AddPlayer("Tester");
-    Player::I().SetTutorialEnabled(false);
+    Prepare(kScreen);
     Pointer pointer(*engine, *platform);
 
     // Water and chimneys; a bird and the signs over buildings; the mist.
@@ -103,10 +108,7 @@ TEST_F(PartialDrawing, APausedLevelStandsStillAndGoesOnAfter) {
 // only once they have moved by a whole pixel.
 TEST_F(PartialDrawing, ALevelLeftAloneRedrawsLittleOfItsRiver) {
     constexpr glm::ivec2 kScreen{1280, 800};
-    platform->GetGraphics().SetScreenSize(kScreen);
-    RegisterScenes({});
-    Player::I().AddPlayer("Tester");
-    Player::I().SetTutorialEnabled(false);
+    Prepare(kScreen);
     Player::I().SetCurrentLevel(1);
     GetScenes().Load("Game_temp");
     Pointer pointer(*engine, *platform);
