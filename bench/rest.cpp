@@ -17,6 +17,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -80,20 +81,25 @@ double ProcessSeconds(pid_t process) {
     return (std::stod(values[11]) + std::stod(values[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-/// The share of a core that the command takes, run through the shell, once it has settled at its start.
-double PeerCores(const std::string& command) {
+/// The share of a core that the command takes, run through the shell, once it has settled at its start;
+/// nothing when it has ended by itself before that.
+std::optional<double> PeerCores(const std::string& command) {
     // The shell runs the command in its own place, so that its pid is the command's.
     const std::string exec = "exec " + command;
     const char* const arguments[] = {"sh", "-c", exec.c_str(), nullptr};
     pid_t peer = 0;
     if (posix_spawn(&peer, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0)
-        return 0;
+        return std::nullopt;
     std::this_thread::sleep_for(std::chrono::duration<double>(kPeerSettleSeconds));
     const double before = ProcessSeconds(peer);
     std::this_thread::sleep_for(std::chrono::duration<double>(kMeasuredSeconds));
     const double cores = (ProcessSeconds(peer) - before) / kMeasuredSeconds;
-    kill(peer, SIGTERM);
-    waitpid(peer, nullptr, 0);
+    const bool hasEnded = waitpid(peer, nullptr, WNOHANG) == peer;
+    if (!hasEnded) {
+        kill(peer, SIGTERM);
+        waitpid(peer, nullptr, 0);
+    }
+    if (hasEnded || before == 0) return std::nullopt;
     return cores;
 }
 
@@ -191,7 +197,8 @@ void RestAndPlayInAWindow(benchmark::State& state) {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     const char* const peer = std::getenv("HEARTHWARD_PEER");
     for ([[maybe_unused]] auto iteration : state) {
-        if (peer) state.counters["peer_menu_cores"] = PeerCores(peer);
+        if (const auto cores = peer ? PeerCores(peer) : std::nullopt)
+            state.counters["peer_menu_cores"] = *cores;
         Sitting sitting(state);
         sitting.AtTheMenu();
         sitting.PausedInLevel1();
