@@ -38,6 +38,8 @@ struct Engine::Parts {
 
     float frameTime = 0;
     double time = 0;
+    float worldTimeScale = 1;
+    double worldTime = 0;
     double fixedTime = 0;
     bool hasQuit = false;
 };
@@ -80,6 +82,7 @@ void Engine::RunFrame() {
     const double elapsed = std::min(parts->platform.WaitForFrame(), kLongestFrame);
     parts->frameTime = static_cast<float>(elapsed);
     parts->time += elapsed;
+    parts->worldTime += elapsed * parts->worldTimeScale;
     routines.BeginFrame();
 
     parts->input.BeginFrame();
@@ -124,7 +127,14 @@ Taps& GetTaps() { return current->taps; }
 World& GetWorld() { return current->world; }
 float FrameTime() { return current->frameTime; }
 double Time() { return current->time; }
+void SetWorldTimeScale(float scale) { current->worldTimeScale = scale; }
+float WorldFrameTime() { return current->frameTime * current->worldTimeScale; }
+double WorldTime() { return current->worldTime; }
 // clang-format on
+
+float FrameTimeOf(const SceneObject& object) {
+    return object.FollowsWorldClock() ? WorldFrameTime() : FrameTime();
+}
 
 void Quit() {
     current->hasQuit = true;

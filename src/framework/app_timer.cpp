@@ -7,6 +7,7 @@ namespace hearthward {
 void AppTimer::SetGameTimeScale(float scale) {
     if (Approximately(scale, _gameTimeScale)) return;
     _gameTimeScale = scale;
+    SetWorldTimeScale(scale);
     event_GameTimeScaleChanged.Raise(scale);
 }
 

@@ -75,6 +75,16 @@ public:
         Begin(nullptr, clearColor);
     }
 
+    /// Whether the device can keep an underlay: a picture of the screen's lowest layers, from which parts of
+    /// the screen can begin instead of from a clear colour.
+    virtual bool CanKeepUnderlay() const { return false; }
+
+    /// Clears the underlay to the size of the screen, and directs the drawing that follows to it.
+    virtual void BeginUnderlay(Rgba clearColor) { static_cast<void>(clearColor); }
+
+    /// As `BeginParts`, but the parts begin with the underlay's pixels.
+    virtual void BeginPartsOverUnderlay(const ScreenParts& parts) { BeginParts(parts, {}); }
+
     /// What has been drawn since `Begin`.
     virtual Image ReadPixels() = 0;
 

@@ -76,6 +76,36 @@ TEST(Rasterizer, ATeamOfThreadsDrawsTheSamePictureAsOne) {
     for (const int threads : {2, 3, 4}) EXPECT_TRUE(draw(threads).pixels == alone.pixels) << threads;
 }
 
+/// Shows its screen as a window would take it.
+class WindowGraphics final : public SoftwareGraphics {
+public:
+    using SoftwareGraphics::Screen;
+    using SoftwareGraphics::SoftwareGraphics;
+};
+
+// Drawn in a window's order, a picture lies in memory with red and blue swapped, and reads back the same.
+TEST(Rasterizer, APictureDrawnInTheWindowsOrderIsTheSamePicture) {
+    const auto draw = [&](WindowGraphics& graphics) {
+        const auto texture = graphics.CreateTexture(TestPicture());
+        graphics.Begin(nullptr, kBackground);
+        DrawLayers(graphics, *texture, 5);
+    };
+    WindowGraphics usual(kScreen, 1);
+    WindowGraphics swapped(kScreen, 1, SoftwareGraphics::Order::Bgra);
+    draw(usual);
+    draw(swapped);
+    EXPECT_TRUE(usual.ReadPixels().pixels == swapped.ReadPixels().pixels);
+
+    int wrong = 0;
+    for (int y = 0; y < kScreen.y; ++y) {
+        for (int x = 0; x < kScreen.x; ++x) {
+            const Rgba pixel = usual.Screen().Row(y)[x];
+            wrong += !(swapped.Screen().Row(y)[x] == Rgba{pixel.b, pixel.g, pixel.r, pixel.a});
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Rasterizer, APartDrawnAgainIsAsTheWholeDrawnAgainAndLeavesTheRest) {
     std::mt19937 random(3);
     for (const int threads : {1, 3}) {

@@ -111,7 +111,7 @@ void Animator::Animate() {
         return;
     }
 
-    time += FrameTime() * speed * (timeScale ? timeScale() : 1);
+    time += FrameTimeOf(Object()) * speed * (timeScale ? timeScale() : 1);
     const bool hasEnded = !current.loop && time >= current.length;
     if (hasEnded) time = current.length;
     Pose();

@@ -81,6 +81,9 @@ void DrawList::AddMesh(const SpriteFrame* frame, std::span<const MeshVertex> ver
         batch.vertices.push_back({{pixel.x, targetSize.y - pixel.y}, ToBytes(vertex.color * tint), texel});
     }
     MarkMesh(frame ? frame->page.get() : nullptr, area, std::span(batch.vertices).subspan(first), indices);
+    Hasher folded(batch.content);
+    folded.Add(marks.back().content);
+    batch.content = folded.Value();
 }
 
 void DrawList::MarkMesh(const Page* page, const Rect& area, std::span<const Vertex> vertices,
@@ -119,6 +122,7 @@ DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) 
         fresh.vertices.clear();
         fresh.indices.clear();
         fresh.covered.clear();
+        fresh.content = static_cast<std::uint64_t>(blend);
     }
 
     // One rectangle to a graphic keeps the search short, however many letters or sparks it has.
@@ -132,8 +136,15 @@ DrawList::Batch& DrawList::BatchFor(const SpriteFrame* frame, const Rect& area) 
     return batch;
 }
 
-void DrawList::Draw(Graphics& graphics, const Rect& area) {
-    for (Batch& batch : std::span(batches).first(batchCount)) {
+std::vector<std::uint64_t> DrawList::BatchContents() const {
+    std::vector<std::uint64_t> contents(batchCount);
+    for (std::size_t i = 0; i < batchCount; ++i) contents[i] = batches[i].content;
+    return contents;
+}
+
+void DrawList::Draw(Graphics& graphics, const Rect& area, std::size_t first, std::size_t end) {
+    end = std::min(end, batchCount);
+    for (Batch& batch : std::span(batches).first(end).subspan(std::min(first, end))) {
         const Texture* texture = batch.page ? batch.page->Load(graphics) : nullptr;
         if (batch.page && !texture) continue;
         if (batch.page && !std::exchange(batch.isReady, true)) {

@@ -56,9 +56,15 @@ public:
     /// Each mesh and quad in the order in which it was added.
     std::span<const Mark> Marks() const { return marks; }
 
-    /// Draws the triangles, as far as they lie in `area` (in pixels from the bottom left); the list is kept,
-    /// so that it can be drawn again in another area.
-    void Draw(Graphics& graphics, const Rect& area = kEverywhere);
+    /// Draws the triangles, as far as they lie in `area` (in pixels from the bottom left), of the batches
+    /// from `first` up to, and not including, `end`; the list is kept, so that it can be drawn again in
+    /// another area.
+    void Draw(Graphics& graphics, const Rect& area = kEverywhere, std::size_t first = 0,
+              std::size_t end = SIZE_MAX);
+
+    /// What each batch draws, in the order in which they are drawn: two batches of the same value draw the
+    /// same.
+    std::vector<std::uint64_t> BatchContents() const;
 
     /// Draws everything, and empties the list.
     void Submit(Graphics& graphics);
@@ -71,6 +77,7 @@ private:
         std::vector<Vertex> vertices;  // Their `uv` is in pixels until the page's size is known.
         std::vector<int> indices;
         std::vector<Rect> covered;
+        std::uint64_t content = 0;  // The marks of its meshes, folded in turn.
     };
 
     void MarkMesh(const Page* page, const Rect& area, std::span<const Vertex> vertices,

@@ -46,7 +46,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Animate() {
-    if (IsPlaying()) Advance(FrameTime());
+    if (IsPlaying()) Advance(FrameTimeOf(Object()));
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr Rgba kBarColor{0, 0, 0, 255};
 
+// Once the first batches have stayed as they are for this long while others changed, they are drawn into an
+// underlay, from which the parts drawn again begin.
+constexpr int kFramesBeforeUnderlay = 30;
+
 Rect ClipOf(const SceneObject& object, const Transform& worldToPixels, Rect area) {
     for (const SceneObject* above = &object; above; above = above->Parent()) {
         if (above->clip) area = area.Intersection((worldToPixels * above->WorldTransform())(*above->clip));
@@ -71,8 +75,7 @@ void Renderer::DrawFrame() {
             around.min.x = std::min(around.min.x, static_cast<float>(band.runs.front().first));
             around.max.x = std::max(around.max.x, static_cast<float>(band.runs.back().second));
         }
-        graphics.BeginParts(*tiles, kBarColor);
-        list.Draw(graphics, around);
+        list.Draw(graphics, around, BeginParts(*tiles));
     } else {
         drawnAreas = {whole};
         graphics.Begin(nullptr, kBarColor);
@@ -80,6 +83,39 @@ void Renderer::DrawFrame() {
     }
     list.Reset(screen);
     graphics.Present();
+}
+
+std::size_t Renderer::BeginParts(const ScreenParts& parts) {
+    const std::vector<std::uint64_t> batches = list.BatchContents();
+    steadyFrames.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const bool isSame = i < lastBatches.size() && batches[i] == lastBatches[i];
+        steadyFrames[i] = isSame ? steadyFrames[i] + 1 : 0;
+    }
+    lastBatches = batches;
+    std::size_t steadyBatches = 0;
+    while (steadyBatches < batches.size() && steadyFrames[steadyBatches] >= kFramesBeforeUnderlay)
+        ++steadyBatches;
+    if (!graphics.CanKeepUnderlay()) {
+        graphics.BeginParts(parts, kBarColor);
+        return 0;
+    }
+
+    // What lies under a moving picture and never changes is drawn once, not again through every layer.
+    const Vec2 screen = graphics.ScreenSize();
+    const bool isHeld = !underlay.empty() && underlaySize == screen && underlay.size() < batches.size() &&
+                        std::ranges::equal(underlay, std::span(batches).first(underlay.size()));
+    if (!isHeld && steadyBatches > 0 && steadyBatches < batches.size()) {
+        graphics.BeginUnderlay(kBarColor);
+        list.Draw(graphics, DrawList::kEverywhere, 0, steadyBatches);
+        underlay.assign(batches.begin(), batches.begin() + static_cast<std::ptrdiff_t>(steadyBatches));
+        underlaySize = screen;
+    } else if (!isHeld) {
+        graphics.BeginParts(parts, kBarColor);
+        return 0;
+    }
+    graphics.BeginPartsOverUnderlay(parts);
+    return underlay.size();
 }
 
 Image Renderer::Capture() {

@@ -52,6 +52,10 @@ private:
         DrawList list;
     };
 
+    /// Begins the parts, from the underlay where it holds the list's first batches, and says from which batch
+    /// on the list is still to be drawn.
+    std::size_t BeginParts(const ScreenParts& parts);
+
     /// Draws the scene whole, through a camera's image effect. The effect may change any pixel.
     void DrawScreenWithEffect();
 
@@ -69,6 +73,12 @@ private:
     DrawList list;
     Damage damage;
     std::vector<Rect> drawnAreas;
+
+    // The batches in the underlay, and for how many frames each batch has been as it is.
+    std::vector<std::uint64_t> underlay;
+    Vec2 underlaySize{};
+    std::vector<std::uint64_t> lastBatches;
+    std::vector<int> steadyFrames;
     std::vector<OffscreenJob> offscreenJobs;
 };
 

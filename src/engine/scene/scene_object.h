@@ -69,6 +69,9 @@ public:
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
+    /// Whether this object or one above it has `followsWorldClock`.
+    bool FollowsWorldClock() const { return followsWorldClock || (parent && parent->FollowsWorldClock()); }
+
     /// Whether `takesTaps` holds for this object and all above it.
     bool IsTappable() const { return takesTaps && (!parent || parent->IsTappable()); }
 
@@ -104,6 +107,10 @@ public:
 
     /// While false, the items below this object swallow taps without answering.
     bool takesTaps = true;
+
+    /// Its animators and particles, and those of all below it, advance by the world's clock, which stops
+    /// while the game is paused, rather than by plain time.
+    bool followsWorldClock = false;
 
 private:
     friend class World;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace hearthward {
@@ -16,8 +17,12 @@ private:
     void Start() override { Init(false); }
     void Update() override;
 
+    /// Puts the cloud on the whole screen pixel nearest to `pos`.
+    void Place();
+
     int index;  // The layer, 1 to 4.
     float speed = 0;
+    Vec3 pos{};  // Where it has drifted to; it is shown there to the nearest pixel.
 };
 
 }  // namespace hearthward

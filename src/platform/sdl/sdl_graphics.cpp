@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <cstddef>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -12,6 +14,7 @@
 #include <spdlog/spdlog.h>
 #include <glm/common.hpp>
 
+#include "platform/sdl/renderer_probe.h"
 #include "platform/sdl/sdl_handle.h"
 #include "platform/software/software_graphics.h"
 
@@ -119,12 +122,32 @@ int DrawingThreads() {
     return static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostThreads));
 }
 
+/// The order of the channels in which a window of that format takes its pixels as they are, if any.
+std::optional<SoftwareGraphics::Order> OrderOf(Uint32 format) {
+    if constexpr (SDL_BYTEORDER != SDL_LIL_ENDIAN) return std::nullopt;
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_XRGB8888: return SoftwareGraphics::Order::Bgra;
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_XBGR8888: return SoftwareGraphics::Order::Rgba;
+        default: return std::nullopt;
+    }
+}
+
+/// The SDL format of pixels in that order.
+Uint32 FormatOf(SoftwareGraphics::Order order) {
+    return order == SoftwareGraphics::Order::Bgra ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_XBGR8888;
+}
+
 /// SDL's own software renderer is not used: it draws triangles slowly and unfiltered, and has no
 /// premultiplied blending.
 class SoftwareWindow final : public SoftwareGraphics {
 public:
-    explicit SoftwareWindow(SDL_Window& window)
-        : SoftwareGraphics(PixelsOf(window), DrawingThreads()), window(window) {}
+    /// Draws in the window surface's own order where it can, so that its pixels are handed over as they are.
+    SoftwareWindow(SDL_Window& window, const SDL_Surface& surface)
+        : SoftwareGraphics(PixelsOf(window), DrawingThreads(),
+                           OrderOf(surface.format->format).value_or(Order::Rgba)),
+          window(window) {}
 
     glm::ivec2 ScreenSize() const override { return PixelsOf(window); }
 
@@ -146,12 +169,19 @@ public:
             }
         }
         const int bytesPerPixel = surface->format->BytesPerPixel;
+        const bool isSameOrder = OrderOf(surface->format->format) == PixelOrder();
         for (const SDL_Rect& rect : rects) {
-            SDL_ConvertPixels(
-                rect.w, rect.h, SDL_PIXELFORMAT_BGR888, Screen().Row(rect.y) + rect.x, Screen().Size().x * 4,
-                surface->format->format,
-                static_cast<std::byte*>(surface->pixels) + rect.y * surface->pitch + rect.x * bytesPerPixel,
-                surface->pitch);
+            auto* const into =
+                static_cast<std::byte*>(surface->pixels) + rect.y * surface->pitch + rect.x * bytesPerPixel;
+            if (isSameOrder) {
+                for (int y = 0; y < rect.h; ++y) {
+                    std::memcpy(into + y * surface->pitch, Screen().Row(rect.y + y) + rect.x,
+                                static_cast<std::size_t>(rect.w) * sizeof(Rgba));
+                }
+            } else {
+                SDL_ConvertPixels(rect.w, rect.h, FormatOf(PixelOrder()), Screen().Row(rect.y) + rect.x,
+                                  Screen().Size().x * 4, surface->format->format, into, surface->pitch);
+            }
         }
         if (!rects.empty())
             SDL_UpdateWindowSurfaceRects(&window, rects.data(), static_cast<int>(rects.size()));
@@ -160,19 +190,6 @@ public:
 private:
     SDL_Window& window;
 };
-
-/// What the OpenGL driver calls the device that it draws with, or nothing where SDL does not draw with
-/// OpenGL.
-std::string OpenGlDevice(SDL_Renderer& renderer) {
-    constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
-    SDL_RendererInfo about;
-    if (SDL_GetRendererInfo(&renderer, &about) != 0 || !std::string_view(about.name).starts_with("opengl"))
-        return {};
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* const name = getString ? getString(kRendererName) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
 
 /// Mesa's drivers that draw OpenGL on the processor: they cost several cores for what the game's own
 /// rasterizer draws on part of one.
@@ -185,12 +202,24 @@ bool DrawsOnTheProcessor(std::string_view device) {
 }
 
 /// A renderer on the GPU, or null where the game's own rasterizer is to draw: where SDL_RENDER_DRIVER says
-/// "software", or, unless it names a driver, where there is no GPU.
-SdlRenderer OpenGpu(SDL_Window& window) {
+/// "software", or, unless it names a driver, where there is no GPU. The probe tells the latter without
+/// loading OpenGL here.
+SdlRenderer OpenGpu(SDL_Window& window, RendererProbe& probe) {
     const char* const wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && std::string_view(wanted) == "software") {
         spdlog::info("Drawing with the game's own rasterizer, as SDL_RENDER_DRIVER says");
         return nullptr;
+    }
+    if (const auto found = wanted ? std::nullopt : probe.Take()) {
+        if (found->renderer.empty()) {
+            spdlog::info("Drawing with the game's own rasterizer: no GPU renderer opens");
+            return nullptr;
+        }
+        if (DrawsOnTheProcessor(found->device)) {
+            spdlog::info("Drawing with the game's own rasterizer: there is no GPU, and OpenGL here is {}",
+                         found->device);
+            return nullptr;
+        }
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -214,15 +243,16 @@ SdlRenderer OpenGpu(SDL_Window& window) {
 
 }  // namespace
 
-std::unique_ptr<Graphics> CreateSdlGraphics(SDL_Window& window) {
-    if (SdlRenderer gpu = OpenGpu(window)) return std::make_unique<GpuGraphics>(window, std::move(gpu));
+std::unique_ptr<Graphics> CreateSdlGraphics(SDL_Window& window, RendererProbe& probe) {
+    if (SdlRenderer gpu = OpenGpu(window, probe))
+        return std::make_unique<GpuGraphics>(window, std::move(gpu));
 
     // X11 takes pixels as they are, but SDL would still load OpenGL to hand them over.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(&window))
-        throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
-    return std::make_unique<SoftwareWindow>(window);
+    const SDL_Surface* const surface = SDL_GetWindowSurface(&window);
+    if (!surface) throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
+    return std::make_unique<SoftwareWindow>(window, *surface);
 }
 
 }  // namespace hearthward

@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/sdl/quit_signal.h"
+#include "platform/sdl/renderer_probe.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics.h"
 
@@ -117,7 +118,7 @@ SdlWindow OpenWindow(const SdlOptions& options) {
 class SdlPlatform final : public Platform {
 public:
     explicit SdlPlatform(const SdlOptions& options)
-        : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window)) {
+        : window(OpenWindow(options)), graphics(CreateSdlGraphics(*window, probe)) {
         info = {.kind = DetectKind(),
                 .language = DetectLanguage(),
                 .dataFolder = options.dataFolder,
@@ -215,6 +216,7 @@ private:
         return {static_cast<int>(finger.fingerId), phase, ToScreen({finger.x, finger.y})};
     }
 
+    RendererProbe probe;  // Before SDL starts.
     QuitSignal quitSignal;
     SdlSession session;
     SdlWindow window;

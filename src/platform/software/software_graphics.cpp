@@ -30,10 +30,15 @@ Rgba Premultiplied(Rgba pixel) {
     return {covered(pixel.r), covered(pixel.g), covered(pixel.b), pixel.a};
 }
 
+/// Red and blue trade places; the blending treats them alike, so it needs no other change.
+Rgba Swapped(Rgba pixel) {
+    return {pixel.b, pixel.g, pixel.r, pixel.a};
+}
+
 }  // namespace
 
-SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize, int threads)
-    : screenSize(screenSize), team(threads) {
+SoftwareGraphics::SoftwareGraphics(glm::ivec2 screenSize, int threads, Order order)
+    : screenSize(screenSize), order(order), team(threads) {
     *white.Row(0) = {255, 255, 255, 255};
 }
 
@@ -50,12 +55,15 @@ std::unique_ptr<Texture> SoftwareGraphics::CreateRenderTarget(glm::ivec2 size) {
 void SoftwareGraphics::UpdateTexture(Texture& texture, glm::ivec2 corner, const Image& patch) {
     for (int y = 0; y < patch.height; ++y) {
         const std::span row(&patch.At(0, y), patch.width);
-        std::ranges::transform(row, static_cast<Bitmap&>(texture).Row(corner.y + y) + corner.x,
-                               [](Rgba pixel) { return Premultiplied(pixel); });
+        std::ranges::transform(
+            row, static_cast<Bitmap&>(texture).Row(corner.y + y) + corner.x, [&](Rgba pixel) {
+                return order == Order::Bgra ? Swapped(Premultiplied(pixel)) : Premultiplied(pixel);
+            });
     }
 }
 
 void SoftwareGraphics::Begin(Texture* texture, Rgba clearColor) {
+    if (order == Order::Bgra) clearColor = Swapped(clearColor);
     if (screen.Size() != ScreenSize()) screen = Bitmap(ScreenSize());
     target = texture ? static_cast<Bitmap*>(texture) : &screen;
     parts.reset();
@@ -72,6 +80,29 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
         Begin(nullptr, clearColor);
         return;
     }
+    if (order == Order::Bgra) clearColor = Swapped(clearColor);
+    BeginParts(wanted, [&](int y, int from, int to) {
+        std::fill(screen.Row(y) + from, screen.Row(y) + to, clearColor);
+    });
+}
+
+void SoftwareGraphics::BeginUnderlay(Rgba clearColor) {
+    if (underlay.Size() != ScreenSize()) underlay = Bitmap(ScreenSize());
+    Begin(&underlay, clearColor);
+}
+
+void SoftwareGraphics::BeginPartsOverUnderlay(const ScreenParts& wanted) {
+    if (screen.Size() != ScreenSize() || underlay.Size() != screen.Size()) {
+        Begin(nullptr, {});
+        return;
+    }
+    BeginParts(wanted, [&](int y, int from, int to) {
+        std::copy(underlay.Row(y) + from, underlay.Row(y) + to, screen.Row(y) + from);
+    });
+}
+
+void SoftwareGraphics::BeginParts(const ScreenParts& wanted,
+                                  const std::function<void(int y, int from, int to)>& begin) {
     target = &screen;
     parts = ScreenParts{};
     for (const ScreenParts::Band& band : wanted.bands) {
@@ -87,8 +118,7 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
     drawnParts.push_back(*parts);
     for (const ScreenParts::Band& band : parts->bands) {
         for (int y = band.top; y < band.bottom; ++y) {
-            for (const auto& [from, to] : band.runs)
-                std::fill(target->Row(y) + from, target->Row(y) + to, clearColor);
+            for (const auto& [from, to] : band.runs) begin(y, from, to);
         }
     }
     drawCalls = 0;
@@ -97,6 +127,11 @@ void SoftwareGraphics::BeginParts(const ScreenParts& wanted, Rgba clearColor) {
 void SoftwareGraphics::Draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
     ++drawCalls;
+    if (order == Order::Bgra) {
+        swapped.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : swapped) vertex.color = Swapped(vertex.color);
+        vertices = swapped;
+    }
     const Bitmap& source = texture ? static_cast<const Bitmap&>(*texture) : white;
     const ScreenParts* const within = parts ? &*parts : nullptr;
     const auto fill = [&](RowShare rows) {
@@ -125,6 +160,7 @@ void SoftwareGraphics::Share(float pixels, const std::function<void(RowShare)>& 
 Image SoftwareGraphics::ReadPixels() {
     Image image(target->Size().x, target->Size().y);
     std::copy_n(target->Row(0), image.pixels.size(), image.pixels.begin());
+    if (order == Order::Bgra) std::ranges::transform(image.pixels, image.pixels.begin(), Swapped);
     return image;
 }
 

@@ -111,6 +111,7 @@ SceneObject& AddMist(SceneObject& backdrop) {
 void AddBackdrop(SceneObject& root) {
     SceneObject& backdrop = root.AddChild("Background");
     backdrop.layer = Layer::Backdrop;
+    backdrop.followsWorldClock = true;
 
     auto& manager = backdrop.Add<BackgroundManager>();
     manager._backgroundRenderer = AddFullPicture(backdrop, "Ground");

@@ -52,6 +52,7 @@ void BuildCloud(SceneObject& object) {
 void BuildClouds(SceneObject& object) {
     // Over the map's markers and effects, which would give away what is hidden, but under its pop-ups.
     object.layer = Layer::Overhead;
+    object.followsWorldClock = true;
     object.localPosition.z = -1000;
 
     auto& clouds = object.Add<ZqBonfireClouds>();

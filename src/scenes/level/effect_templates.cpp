@@ -33,10 +33,11 @@ constexpr Spread kUpward{90};
 constexpr float kFireworksDepth = 1050;
 constexpr float kAmountDepth = -100;
 
-/// An effect over the things of the map.
+/// An effect over the things of the map, which stops with the world, or one of the interface.
 template <class Effect = EffectDefault>
 Effect& AddEffect(SceneObject& object, Layer layer = Layer::Overhead) {
     object.layer = layer;
+    object.followsWorldClock = layer <= Layer::Overhead;
     return object.Add<Effect>();
 }
 

@@ -55,6 +55,7 @@ Template Marker(const std::string& sprite) {
 void AddMap(SceneObject& root) {
     SceneObject& map = root.AddChild("ObjectsManager");
     map.layer = Layer::Flat;
+    map.followsWorldClock = true;
     auto& objects = map.Add<ObjectsManager>();
     SetObjectTemplates(objects);
     SetWalkerTemplates(objects);

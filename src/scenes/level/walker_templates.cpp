@@ -36,6 +36,7 @@ constexpr Circle kTapArea{85, {0, 50}};
 Template Burst(std::string name, float height, std::vector<Emitter> emitters) {
     return {std::move(name), [height, emitters = std::move(emitters)](SceneObject& object) {
                 object.layer = Layer::Overhead;
+                object.followsWorldClock = true;
                 for (const Emitter& emitter : emitters)
                     object.AddChild(emitter.sprite, {0, height, 0}).Add<ParticleSystem>(emitter);
             }};
@@ -113,6 +114,7 @@ Template Splash() {
 template <class Walker>
 Walker& AddWalker(SceneObject& object, const std::string& who) {
     object.layer = Layer::Upright;
+    object.followsWorldClock = true;
     auto& walker = object.Add<Walker>();
 
     SceneObject& model = object.AddChild("model");

@@ -28,7 +28,7 @@ void FogAnimation::Update() {
 
     sprite->SetAlpha(ToAndFro(clip_fog_alpha, time * alphaSpeed));
     Object().localScale = restingScale * ToAndFro(clip_fog_scale, time * scaleSpeed);
-    time += FrameTime();
+    time += FrameTimeOf(Object());
 }
 
 }  // namespace hearthward

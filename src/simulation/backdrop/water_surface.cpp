@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
@@ -44,8 +46,10 @@ void WaterSurface::SetMask(const Image& mask) {
     ripples = GetAssets().FindSprite("water_ripples");
     vertices.clear();
     indices.clear();
+    rows.clear();
 
     const glm::ivec2 cells = glm::ceil(kWidestView / kCellSize);
+    glm::ivec2 last{-2, -2};  // The column and row of the last cell of water.
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
             std::array<MeshVertex, kCorners.size()> cell{};
@@ -56,23 +60,40 @@ void WaterSurface::SetMask(const Image& mask) {
             if (std::ranges::all_of(cell, [](const MeshVertex& vertex) { return vertex.color.a == 0; }))
                 continue;
 
-            const int first = static_cast<int>(vertices.size());
+            if (std::exchange(last, {column, row}) == glm::ivec2(column - 1, row)) {
+                ++rows.back().second;
+            } else {
+                rows.emplace_back(vertices.size() / kCorners.size(), 1);
+            }
             vertices.insert(vertices.end(), cell.begin(), cell.end());
-            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
         }
     }
+    std::size_t longest = 0;
+    for (const auto& [first, count] : rows) longest = std::max(longest, count);
+    for (int first = 0; first < static_cast<int>(longest * kCorners.size()); first += kCorners.size())
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void WaterSurface::Draw(DrawList& list) {
     if (!ripples) return;
+    // Ripples drift by a few pixels a second: moved by whole pixels of the screen, they are drawn again only
+    // a few times a second, and look as sharp.
+    const float pixelsPerUnit = glm::length(list.ToPixels().linear[0]);
+    const auto toWholePixels = [&](Vec2 scroll) {
+        return pixelsPerUnit > 0 ? glm::round(scroll * pixelsPerUnit) / pixelsPerUnit : scroll;
+    };
     for (const glm::dvec2& drift : kDrifts) {
-        const Vec2 scroll = glm::mod(drift * Time(), double{kRipplesPeriod});
+        const Vec2 scroll = toWholePixels(glm::mod(drift * WorldTime(), double{kRipplesPeriod}));
         for (std::size_t first = 0; first < vertices.size(); first += kCorners.size()) {
             const Vec2 origin = glm::mod(vertices[first].position + scroll, kRipplesPeriod);
             for (std::size_t corner = 0; corner < kCorners.size(); ++corner)
                 vertices[first + corner].uv = (origin + kCorners[corner] * kCellSize) / kRipplesSize;
         }
-        list.AddMesh(ripples.get(), vertices, indices);
+        for (const auto& [first, count] : rows) {
+            list.AddMesh(ripples.get(),
+                         std::span(vertices).subspan(first * kCorners.size(), count * kCorners.size()),
+                         std::span(indices).first(count * 6));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/drawing/draw_list.h"
@@ -23,7 +24,13 @@ private:
 
     // Four vertices to a cell, its bottom left corner first.
     std::vector<MeshVertex> vertices;
+
+    // The two triangles of each cell of the longest row of water, counted from the row's first vertex.
     std::vector<int> indices;
+
+    // The first cell and the number of cells of each row of water, so that ripples that move mark only the
+    // water as changed, not all that lies around a river.
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
 };
 
 }  // namespace hearthward
