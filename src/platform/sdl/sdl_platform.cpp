@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/window_picture.h"
 #include "platform/window_place.h"
 
 namespace hearthward {
@@ -63,16 +64,17 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
-/// Whether the window's picture must be drawn again whole after this change of the window.
-bool LosesPicture(Uint8 change) {
+/// What a change of the window does to its picture.
+std::optional<WindowPicture::Change> PictureChange(Uint8 change) {
+    using enum WindowPicture::Change;
     switch (change) {
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: return Shown;
+        case SDL_WINDOWEVENT_EXPOSED: return Exposed;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return true;
-        default: return false;
+        case SDL_WINDOWEVENT_MAXIMIZED: return Resized;
+        default: return std::nullopt;
     }
 }
 
@@ -170,9 +172,12 @@ public:
     std::vector<InputEvent> PollInput() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) graphics->ForgetPicture();
+            if (event.type == SDL_WINDOWEVENT) {
+                if (const auto change = PictureChange(event.window.event)) picture.Note(*change);
+            }
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
+        if (picture.TakeFrame()) graphics->ForgetPicture();
         if (framesToLearnFrame > 0) LearnFrame();
         return events;
     }
@@ -269,6 +274,7 @@ private:
     std::unique_ptr<Graphics> graphics;
     SdlAudio audio;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
+    WindowPicture picture;
     FrameBorders frame = kLikelyFrame;
     int framesToLearnFrame = kFramesToLearnFrame;
     PlatformInfo info;
