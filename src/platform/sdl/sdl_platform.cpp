@@ -173,11 +173,11 @@ public:
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) {
-                if (const auto change = PictureChange(event.window.event)) picture.Note(*change);
+                if (const auto change = PictureChange(event.window.event)) windowPicture.Note(*change);
             }
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
-        if (picture.TakeFrame()) graphics->ForgetPicture();
+        if (windowPicture.TakeFrame()) graphics->ForgetPicture();
         if (framesToLearnFrame > 0) LearnFrame();
         return events;
     }
@@ -274,7 +274,7 @@ private:
     std::unique_ptr<Graphics> graphics;
     SdlAudio audio;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
-    WindowPicture picture;
+    WindowPicture windowPicture;
     FrameBorders frame = kLikelyFrame;
     int framesToLearnFrame = kFramesToLearnFrame;
     PlatformInfo info;
