@@ -221,10 +221,9 @@ private:
         if (IsFullscreen()) return;
         FrameBorders framed;
         SDL_GetWindowBordersSize(window.get(), &framed.top, &framed.left, &framed.bottom, &framed.right);
-        if (framed.top == 0 && framed.left == 0 && framed.bottom == 0 && framed.right == 0) {
-            if (--framesToLearnFrame == 0) frame = framed;  // There is no frame, nor anybody to draw one.
-            return;
-        }
+        const bool isFramed = framed.top != 0 || framed.left != 0 || framed.bottom != 0 || framed.right != 0;
+        // Where nothing is told for long, there is no frame, nor perhaps anybody to draw one.
+        if (!isFramed && --framesToLearnFrame > 0) return;
         framesToLearnFrame = 0;
         frame = framed;
         MoveWindow(*window, WindowPlace(Display(), frame));
