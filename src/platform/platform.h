@@ -47,7 +47,7 @@ public:
     /// False while nobody can see the frames, so that they need not be drawn.
     virtual bool IsVisible() const = 0;
 
-    /// Fullscreen keeps the desktop's own mode; a window is 1280 x 800.
+    /// Fullscreen keeps the desktop's own mode; a window is 1280 x 800, or less where that does not fit.
     virtual void SetFullscreen(bool fullscreen) = 0;
 
     /// The hot spot is the picture's top left corner. Null gives the system's cursor.

@@ -47,19 +47,20 @@ TEST_F(SettingsTest, AMutedButtonStillTakesAClick) {
     EXPECT_FALSE(IsShown("icon_sound_off"));
 }
 
-TEST_F(SettingsTest, OkKeepsTheChangesAndCancelPutsBackAllButTheCursor) {
+TEST_F(SettingsTest, OkKeepsTheChangesAndCancelPutsThemAllBack) {
     for (const bool keeps : {false, true}) {
         Press("SettingsButton");
         Press("MusicButton");
         Press("ExpertToggle");
         Press("CursorToggle");
-        EXPECT_EQ(platform->hasOwnCursor, keeps);
+        EXPECT_FALSE(platform->hasOwnCursor);
         Press(keeps ? "OkButton" : "CancelButton");
+        EXPECT_EQ(platform->hasOwnCursor, !keeps);
 
         Launch();
         EXPECT_EQ(Player::I().MusicVolume(), keeps ? 0 : 50);
         EXPECT_EQ(Player::I().HigthComplexity(), !keeps);
-        EXPECT_EQ(Player::I().SystemCursor(), !keeps);
+        EXPECT_EQ(Player::I().SystemCursor(), keeps);
         Enter("MetaMap");
     }
 }

@@ -44,6 +44,7 @@ void SettingsPanel::OnStartShow() {
         soundVolumeCachedValue = player.SoundVolume();
         musicVolumeCachedValue = player.MusicVolume();
         fullscreenCachedValue = player.Fullscreen();
+        systemCursorCachedValue = player.SystemCursor();
         higthComplexityCachedValue = player.HigthComplexity();
     }
 
@@ -143,6 +144,10 @@ void SettingsPanel::OnButtonDecline_Clicked() {
     player.SetSoundVolume(soundVolumeCachedValue);
     player.SetMusicVolume(musicVolumeCachedValue);
     player.SetHigthComplexity(higthComplexityCachedValue);
+    if (player.SystemCursor() != systemCursorCachedValue) {
+        player.SetSystemCursor(systemCursorCachedValue);
+        ProjectSettings::I().ApplyCursor();
+    }
     // Setting the same mode again would undo the player's resizing of the window.
     if (player.Fullscreen() != fullscreenCachedValue) player.SetFullscreen(fullscreenCachedValue);
     OnButtonOk_Clicked();

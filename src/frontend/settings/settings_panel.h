@@ -49,6 +49,7 @@ private:
     int soundVolumeCachedValue = 0;
     int musicVolumeCachedValue = 0;
     bool fullscreenCachedValue = false;
+    bool systemCursorCachedValue = false;
     bool higthComplexityCachedValue = false;
 
     /// Set while the credits or the screen-mode question stand in for the window, so that coming back keeps

@@ -14,6 +14,8 @@
 #include "platform/sdl/renderer_probe.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/window_picture.h"
+#include "platform/window_place.h"
 
 namespace hearthward {
 namespace {
@@ -22,6 +24,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 kWindowSize{1280, 800};
 constexpr glm::ivec2 kSmallestWindow{640, 400};
+
+/// What a window manager's frame takes until it says what its frame takes: a title bar and thin edges.
+constexpr FrameBorders kLikelyFrame{.top = 32, .left = 4, .bottom = 4, .right = 4};
+
+/// How long a window manager has to say so: a couple of seconds.
+constexpr int kFramesToLearnFrame = 120;
 
 PlatformKind DetectKind() {
     const std::string_view name = SDL_GetPlatform();
@@ -58,16 +66,17 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
-/// Whether the window's picture must be drawn again whole after this change of the window.
-bool LosesPicture(Uint8 change) {
+/// What a change of the window does to its picture.
+std::optional<WindowPicture::Change> PictureChange(Uint8 change) {
+    using enum WindowPicture::Change;
     switch (change) {
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: return Shown;
+        case SDL_WINDOWEVENT_EXPOSED: return Exposed;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return true;
-        default: return false;
+        case SDL_WINDOWEVENT_MAXIMIZED: return Resized;
+        default: return std::nullopt;
     }
 }
 
@@ -99,9 +108,28 @@ struct SdlSession {
 
 using SdlWindow = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 
+/// The display's whole area, or the part of it that panels and docks leave free.
+DesktopRect DisplayArea(int display, bool usable) {
+    SDL_Rect area;
+    const int failed =
+        usable ? SDL_GetDisplayUsableBounds(display, &area) : SDL_GetDisplayBounds(display, &area);
+    if (failed != 0) return {{0, 0}, kWindowSize};
+    return {{area.x, area.y}, {area.w, area.h}};
+}
+
+DesktopRect WindowPlace(int display, const FrameBorders& frame) {
+    return PlaceWindow(DisplayArea(display, true), frame, kWindowSize, kSmallestWindow);
+}
+
+void MoveWindow(SDL_Window& window, const DesktopRect& place) {
+    SDL_SetWindowSize(&window, place.size.x, place.size.y);
+    SDL_SetWindowPosition(&window, place.corner.x, place.corner.y);
+}
+
 SdlWindow OpenWindow(const SdlOptions& options) {
-    SdlWindow window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      kWindowSize.x, kWindowSize.y,
+    const DesktopRect place = WindowPlace(0, kLikelyFrame);
+    SdlWindow window(SDL_CreateWindow(options.title.c_str(), place.corner.x, place.corner.y, place.size.x,
+                                      place.size.y,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
@@ -148,10 +176,14 @@ public:
     std::vector<InputEvent> PollInput() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_WINDOWEVENT && LosesPicture(event.window.event)) graphics->ForgetPicture();
+            if (event.type == SDL_WINDOWEVENT) {
+                if (const auto change = PictureChange(event.window.event)) windowPicture.Note(*change);
+            }
             if (auto translated = Translate(event)) events.push_back(std::move(*translated));
         }
         if (quitSignal.Take()) events.emplace_back(QuitEvent{});
+        if (windowPicture.TakeFrame()) graphics->ForgetPicture();
+        if (framesToLearnFrame > 0) LearnFrame();
         return events;
     }
 
@@ -160,9 +192,16 @@ public:
     }
 
     void SetFullscreen(bool fullscreen) override {
-        if (fullscreen == ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0)) return;
+        if (fullscreen == IsFullscreen()) return;
+        // Without a window manager nobody else would make the window as large as the display, while SDL
+        // would report the display's size and have the game laid out for a screen that is not there.
+        if (fullscreen) MoveWindow(*window, DisplayArea(Display(), false));
         SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!fullscreen) SDL_SetWindowSize(window.get(), kWindowSize.x, kWindowSize.y);
+        if (fullscreen) return;
+        // The window manager puts back its frame a little later, and SDL allows for a frame only once it
+        // knows it.
+        MoveWindow(*window, WindowPlace(Display(), frame));
+        framesToLearnFrame = kFramesToLearnFrame;
     }
 
     void SetCursor(const Image* picture) override {
@@ -177,6 +216,24 @@ public:
     }
 
 private:
+    bool IsFullscreen() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+    int Display() const { return std::max(0, SDL_GetWindowDisplayIndex(window.get())); }
+
+    /// A window manager tells the size of its frame a little after the window shows as a window, which is
+    /// then placed again with it.
+    void LearnFrame() {
+        if (IsFullscreen()) return;
+        FrameBorders framed;
+        SDL_GetWindowBordersSize(window.get(), &framed.top, &framed.left, &framed.bottom, &framed.right);
+        const bool isFramed = framed.top != 0 || framed.left != 0 || framed.bottom != 0 || framed.right != 0;
+        // Where nothing is told for long, there is no frame, nor perhaps anybody to draw one.
+        if (!isFramed && --framesToLearnFrame > 0) return;
+        framesToLearnFrame = 0;
+        frame = framed;
+        MoveWindow(*window, WindowPlace(Display(), frame));
+    }
+
     std::optional<InputEvent> Translate(const SDL_Event& event) const {
         using enum PointerEvent::Kind;
         switch (event.type) {
@@ -223,6 +280,9 @@ private:
     std::unique_ptr<Graphics> graphics;
     SdlAudio audio;
     SdlHandle<SDL_Cursor, SDL_FreeCursor> cursor;
+    WindowPicture windowPicture;
+    FrameBorders frame = kLikelyFrame;
+    int framesToLearnFrame = kFramesToLearnFrame;
     PlatformInfo info;
     Clock::duration framePeriod = Clock::duration(std::chrono::seconds(1)) / 60;
     Clock::time_point lastFrame = Clock::now();
