@@ -40,9 +40,9 @@ class Scene:
         return True
 
     def populate(self, level, decorations):
-        """Draws the decorations and then the things. Returns the things for which there is no sprite."""
-        for decoration in decorations:
-            self.put(*decoration)
+        """Draws the decorations and then the things. Returns the things, and the decorations as (name, x, y), for
+        which there is no sprite."""
+        undrawn = [decoration for decoration in decorations if not self.put(*decoration)]
         missing = []
         for thing in sorted(level.things, key=lambda thing: -thing.at[1]):
             if thing.is_hidden:
@@ -55,7 +55,7 @@ class Scene:
             if thing.kind.name == "plot":
                 symbol = _PLOT_SYMBOLS[object_record(thing)["additionalInfo_1"]]
                 self.put(f"symbol_{symbol}_1", thing.at[0], thing.at[1] + 60)
-        return missing
+        return missing, undrawn
 
 
 def _sprite_name(thing):
