@@ -32,6 +32,9 @@ TASKS = "src/data/task_type.h"
 
 # Kinds that grow from their first grade in play, so no level file names them.
 UNPLACED = {"Obj_WizardHouse02", "Obj_WizardHouse03", "Obj_HumoristHouse02", "Obj_HumoristHouse03"}
+# The decorations that no land's DRAWINGS holds: None places nothing, and a swamp is drawn, in its three sizes, by
+# the obstacles' atlas.
+UNDRAWN_DECORATIONS = {"None", "obst_swamp01", "obst_swamp02", "obst_swamp03"}
 # The art's words for what the game names otherwise.
 RESOURCE_NAMES = {"warden": "Res_Fireman"}
 BOOST_NAMES = {
@@ -137,6 +140,11 @@ def faults(art, game):
     )
     for name in sorted(art["drawings"] - set(art["decorations"])):
         yield f"decoration: {name} is drawn in art/sprites/decorations but not in DECORATIONS of {CODES}"
+    for name in art["decorations"]:
+        if name not in art["drawings"] and name not in UNDRAWN_DECORATIONS:
+            yield f"decoration: {name} is drawn nowhere, but in DECORATIONS of {CODES} and in EnvironmentType"
+    for name in sorted(UNDRAWN_DECORATIONS & art["drawings"]):
+        yield f"decoration: {name} is drawn in art/sprites/decorations, so it is not one of UNDRAWN_DECORATIONS"
 
     objects = game["ObjectType"]
     by_number = {number: name for name, number in objects.items() if name not in ("Obj_None", "Obj_MaxIndex")}

@@ -3,12 +3,23 @@
 
 import unittest
 from collections import Counter
+from functools import reduce
+from operator import add, or_
 
 import check_levels
 from levels.codes import TASKS
 from levels.kinds import KINDS, ROAMERS
 
 TABLE = check_levels.read_table(check_levels.ROOT / "assets/Config/config.tsv")
+
+
+def enough_for_one(*names):
+    """A wallet that pays for the first job of any one of these kinds, at the shipped prices."""
+    return dict(reduce(or_, (TABLE[KINDS[name].row].cost for name in names)))
+
+
+def enough_for_all(*names):
+    return dict(reduce(add, (TABLE[KINDS[name].row].cost for name in names)))
 
 
 def level(road, task="gather_food", spacing=250, **wallet):
@@ -58,15 +69,16 @@ class CheckerTest(unittest.TestCase):
 
     def test_finds_a_way_to_run_dry(self):
         food_for_wood, wood_for_gems = "market:2:1002", "market:1001:3001"
+        upgrade = enough_for_one("mill1", "house2")
         cases = [
             # The only food goes on the wrong obstacle, unless there is none or enough for both.
-            ("mill1 log1 house1 rock1", "gather_food", {"food": 1}, "paying for rock1"),
-            ("mill1 log1 house1", "gather_food", {"food": 1}, None),
-            ("mill1 log1 house1 rock1", "gather_food", {"food": 2}, None),
+            ("mill1 log1 house1 rock1", "gather_food", enough_for_one("log1", "rock1"), "paying for rock1"),
+            ("mill1 log1 house1", "gather_food", enough_for_one("log1"), None),
+            ("mill1 log1 house1 rock1", "gather_food", enough_for_all("log1", "rock1"), None),
             # An upgrade, one stage of a bridge and a market are all ways to waste the price of the mill.
-            ("plot:1 house1", "gather_food", {"wood": 4, "stone": 2}, None),
-            ("plot:1 house1", "gather_food", {"wood": 4, "stone": 2, "house01": 2}, "paying for house1"),
-            ("plot:1 house1 bridge2", "gather_food", {"food": 1, "wood": 6, "stone": 1}, "for bridge2"),
+            ("plot:1 house1", "gather_food", upgrade, None),
+            ("plot:1 house1", "gather_food", {**upgrade, "house01": 2}, "paying for house1"),
+            ("plot:1 house1 bridge2", "gather_food", enough_for_one("mill1", "bridge2"), "for bridge2"),
             (f"plot:1 house1 {wood_for_gems}", "gather_food", {"wood": 40}, "paying for market"),
             # Endless food buys endless wood, but not from behind a job that costs wood.
             (f"mill1 house1 {food_for_wood} swamp1", "remove_swamp", {}, None),

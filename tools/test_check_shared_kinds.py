@@ -22,6 +22,11 @@ def with_new_environment_type(sides):
     game["Env_Max"] = game["Env_test_moss"] + 1
 
 
+def listed_alike_but_not_drawn(sides):
+    with_new_environment_type(sides)
+    sides[0]["decorations"].append("test_moss")
+
+
 def swap_plans(sides):
     plans = sides[1]["plans"]
     plans[0], plans[1] = plans[1], plans[0]
@@ -33,6 +38,16 @@ class SharedKindsTest(unittest.TestCase):
             ("decoration in the art only", with_new_decoration, r"Env_test_moss = \d+ is in DECORATIONS"),
             ("decoration in the game only", with_new_environment_type, r"Env_test_moss = \d+ is in src/"),
             ("decoration drawn only", lambda s: s[0]["drawings"].add("moss"), "moss is drawn"),
+            (
+                "decoration listed alike, drawn nowhere",
+                listed_alike_but_not_drawn,
+                "test_moss is drawn nowhere",
+            ),
+            (
+                "undrawn decoration drawn",
+                lambda s: s[0]["drawings"].add("obst_swamp02"),
+                "obst_swamp02 is drawn",
+            ),
             ("kind in the art only", lambda s: s[0]["kinds"].update(kiln=900), "kiln = 900"),
             ("kind in the game only", lambda s: s[1]["ObjectType"].update(Obj_Kiln=109), "Obj_Kiln = 109"),
             ("task of another number", lambda s: s[0]["tasks"].update(remove_bulb=86), "remove_bulb is 86"),

@@ -1,5 +1,7 @@
 """The numbers under which level files store tasks, boosts, resources and decorations."""
 
+from pipeline.footprint import Listing
+
 RESOURCES = ["food", "wood", "stone", "gem", "worker", "warden"]
 BOOSTS = {"freeze": 1, "speed": 2, "work": 3, "gift": 4, "upgrade": 5}
 
@@ -89,3 +91,5 @@ DECORATIONS = """
     bush_02_green bush_02_red bush_02_yellow mount_4 rock2_vulcan_small green desert plane_small
     green_crystal_small rock3 rock3_vulcan_small
 """.split()
+# A level uses a decoration by its number, so one added at the end changes no level made before.
+DECORATIONS = Listing(__name__, "DECORATIONS", DECORATIONS)

@@ -8,28 +8,31 @@ from levels.scatter import decorations
 from levels.scene import Scene
 from levels.source import Untuned, campaign_sources, read_level
 from pipeline import ASSETS
+from pipeline.footprint import note_file
 from pipeline.target import Target, save_image
 
 _SIZE = (800, 450)
 _VIEW = (-1140, 666, 1140, -616)  # Left, top, right and bottom, in units.
 _QUALITY = 56
-_ATLASES = ["beasts", "buildings*", "decorations_*", "giants", "obstacles*", "piles"]
 
 
 class _Guide(Target):
+    reads_made = True  # the backdrop and the atlases' sprites
+
     def __init__(self, source):
         name = f"Guides/{source.stem}"
-        atlases = [file for pattern in _ATLASES for file in ASSETS.glob(f"Atlases/{pattern}.json")]
-        super().__init__(name, [f"{name}.webp"], None, [Untuned(source), *atlases])
+        super().__init__(name, [f"{name}.webp"], None, [Untuned(source)])
         self._source = source
 
     def steps(self):
-        return []
+        return [self._paint]
 
-    def finish(self, results):
-        """Runs in turn with the other targets' ends, so the backdrop is painted by now."""
+    def _paint(self):
+        """Runs after the other targets, so the backdrop and the sprites are made by now."""
         level = read_level(self._source)
-        scene = Scene(Image.open(ASSETS / f"{backdrop_name(self._source)}.webp"), level.land == "snow")
+        backdrop = ASSETS / f"{backdrop_name(self._source)}.webp"
+        note_file(backdrop)
+        scene = Scene(Image.open(backdrop), level.land == "snow")
         scene.populate(level, decorations(level))
         for thing in _task_things(level):
             _ring(scene, thing)

@@ -9,6 +9,7 @@ from levels.kinds import FARMS
 from levels.objects import object_record
 from levels.terrain import WORLD
 from pipeline import ASSETS
+from pipeline.footprint import drawn_digest, note_call
 
 _PLOT_SYMBOLS = ["stone", "eat", "builder", "cristall", "humorist", "firefighter", "wood"]
 
@@ -27,6 +28,8 @@ class Scene:
     def put(self, name, x, y):
         """Draws a sprite, or the first frame of a clip. Returns whether there is one of that name."""
         sprites = _sprites()
+        for looked_up in [name + "_snow"] * self._snow + [name]:
+            note_call(sprite_look, looked_up)
         entry = (self._snow and sprites.get(name + "_snow")) or sprites.get(name)
         if not entry:
             return False
@@ -40,9 +43,9 @@ class Scene:
         return True
 
     def populate(self, level, decorations):
-        """Draws the decorations and then the things. Returns the things for which there is no sprite."""
-        for decoration in decorations:
-            self.put(*decoration)
+        """Draws the decorations and then the things. Returns the things, and the decorations as (name, x, y), for
+        which there is no sprite."""
+        undrawn = [decoration for decoration in decorations if not self.put(*decoration)]
         missing = []
         for thing in sorted(level.things, key=lambda thing: -thing.at[1]):
             if thing.is_hidden:
@@ -55,7 +58,7 @@ class Scene:
             if thing.kind.name == "plot":
                 symbol = _PLOT_SYMBOLS[object_record(thing)["additionalInfo_1"]]
                 self.put(f"symbol_{symbol}_1", thing.at[0], thing.at[1] + 60)
-        return missing
+        return missing, undrawn
 
 
 def _sprite_name(thing):
@@ -74,13 +77,19 @@ def _sprite_name(thing):
     return kind.sprite
 
 
+def sprite_look(name):
+    """What a picture that lays a sprite takes from it: its bounds in units and how it is drawn; None if none."""
+    entry = _sprites().get(name)
+    return entry and (entry["bounds"], drawn_digest(entry["drawn"]))
+
+
 @cache
 def _sprites():
     sprites = {}
     for file in sorted((ASSETS / "Atlases").glob("*.json")):
         atlas = json.loads(file.read_text())
         for name, entry in atlas["sprites"].items():
-            sprites[name] = {**entry, "file": atlas["pages"][entry["page"]]}
+            sprites[name] = {**entry, "file": atlas["pages"][entry["page"]], "drawn": name}
         for name, clip in atlas["clips"].items():
             sprites.setdefault(name, sprites.get(clip["frames"][0]))
     return sprites

@@ -85,15 +85,17 @@ def _terrain_faults(level):
                 yield f"{thing.kind.name} {thing.id} stands in water or on a wall"
 
 
-def _preview(level, destination, painted, plain):
+def preview(level, destination, painted=False, plain=False):
+    """Draws the preview. Returns its faults: the decorations that have no sprite, which the game leaves out."""
     backdrop = paint(level)[0] if painted else _sketch(level)
     scene = Scene(backdrop.resize(_PREVIEW_SIZE, Image.LANCZOS), level.land == "snow")
-    missing = scene.populate(level, decorations(level))
+    missing, undrawn = scene.populate(level, decorations(level))
     if not plain:
         _annotate(scene, level, missing)
     destination.parent.mkdir(parents=True, exist_ok=True)
     scene.image.save(destination, compress_level=1)
     print(destination, flush=True)
+    return [f"decoration {name} at {x:.0f},{y:.0f} has no sprite" for name, x, y in undrawn]
 
 
 def main():
@@ -104,7 +106,7 @@ def main():
     parser.add_argument("--plain", action="store_true", help="preview without names and grid")
     options = parser.parse_args()
 
-    written = []
+    written, faults = [], []
     for word in options.sources:
         source = CAMPAIGN / f"level_{int(word):02}.txt" if word.isdigit() else Path(word).resolve()
         folder = ASSETS / "Levels" if source.parent == CAMPAIGN else PREVIEWS
@@ -115,13 +117,17 @@ def main():
         except (SourceError, OSError) as error:
             sys.exit(str(error))
         if not options.output:
-            _preview(level, PREVIEWS / f"{source.stem}.png", options.paint, options.plain)
-            for fault in _terrain_faults(level):
-                print(f"{source.stem}: {fault}", flush=True)
+            found = preview(level, PREVIEWS / f"{source.stem}.png", options.paint, options.plain)
+            faults += [f"{source.stem}: {fault}" for fault in [*found, *_terrain_faults(level)]]
     if not options.output:
-        sys.exit(
-            subprocess.call([sys.executable, ART.parent / "tools/check_levels.py", "--budget", *written])
+        for fault in faults:
+            print(fault, flush=True)
+        checked = subprocess.call(
+            [sys.executable, ART.parent / "tools/check_levels.py", "--budget", *written]
         )
+        if faults:
+            print(f"{len(faults)} faults in the previews and the terrain.")
+        sys.exit(checked or bool(faults))
 
 
 if __name__ == "__main__":

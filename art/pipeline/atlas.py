@@ -84,6 +84,12 @@ class Atlas(Target):
     def steps(self):
         return list(self._recipes.values())
 
+    def step_names(self):
+        return list(self._recipes)
+
+    def aliases(self):
+        return dict(self._aliases)
+
     def finish(self, results):
         sprites = [sprite for result in results for sprite in result]
         pages = _pack(sprites)
@@ -147,7 +153,9 @@ def _tap_shape(drawn, scale):
     points = np.column_stack([columns - drawn.origin[0], drawn.origin[1] - rows]) / scale
     angles = np.linspace(0, 2 * np.pi, 16, endpoint=False)
     directions = np.column_stack([np.cos(angles), np.sin(angles)])
-    extremes = points[(points @ directions.T).argmax(0)] + directions * _TAP_MARGIN
+    # Spelt out rather than a product of matrices, which a BLAS library computes in an order of its own.
+    reach = points[:, :1] * directions[:, 0] + points[:, 1:] * directions[:, 1]
+    extremes = points[reach.argmax(0)] + directions * _TAP_MARGIN
     return np.rint(extremes[ConvexHull(extremes).vertices]).astype(int).tolist()
 
 

@@ -8,6 +8,8 @@ from pipeline import ASSETS
 class Target:
     """`make()` writes `outputs` (paths below assets/). `sources` are the files it reads besides Python modules."""
 
+    reads_made = False  # Whether it lays what other targets make, and so is made after them.
+
     def __init__(self, name, outputs, make, sources=()):
         self.name = name
         self.outputs = outputs
@@ -17,6 +19,14 @@ class Target:
     def steps(self):
         """Calls that may run side by side; `finish` gets their results."""
         return [self._make]
+
+    def step_names(self):
+        """The name of the sprite that each step draws, where a step draws one; else None."""
+        return None
+
+    def aliases(self):
+        """Second names of the sprites that the steps draw."""
+        return {}
 
     def finish(self, results):
         pass

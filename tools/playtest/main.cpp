@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "playtest/campaign.h"
+#include "playtest/error_count.h"
 #include "playtest/monkey.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/tour.h"
@@ -83,12 +84,19 @@ bool Report(int level, const LevelResult& result, const Options& options) {
     return result.isWon && !result.missedStep && result.stars >= options.leastStars;
 }
 
+/// False, and says so, if the game logged an error in this process.
+bool ReportErrors(const std::string& place, const ErrorCount& errors) {
+    if (errors.Count() > 0)
+        Print(fmt::format("{} logged {} error{}", place, errors.Count(), errors.Count() > 1 ? "s" : ""));
+    return errors.Count() == 0;
+}
+
 bool ReportMonkey(const std::string& place, const std::optional<std::string>& fault) {
     Print(place + (fault ? " failed: " + *fault : " survived the monkey"));
     return !fault;
 }
 
-bool PlayLevel(int level, const Options& options) {
+bool PlayLevel(int level, const Options& options, const ErrorCount& errors) {
     Game game(options);
     RegisterScenes({});
     Player::I().AddPlayer("Playtester");
@@ -96,8 +104,10 @@ bool PlayLevel(int level, const Options& options) {
     EnterLevel(level);
 
     if (options.monkeySeconds > 0) {
-        return ReportMonkey(fmt::format("level {:02}", level),
-                            RunMonkeyInLevel(game.pointer, level, options.monkeySeconds, options.style.seed));
+        const std::string place = fmt::format("level {:02}", level);
+        const bool survived = ReportMonkey(
+            place, RunMonkeyInLevel(game.pointer, level, options.monkeySeconds, options.style.seed));
+        return ReportErrors(place, errors) && survived;
     }
 
     PlayStyle style = options.style;
@@ -107,7 +117,8 @@ bool PlayLevel(int level, const Options& options) {
                     fmt::format("{}/level_{:02}_{}.png", options.shotsFolder, level, milestone));
         };
     }
-    return Report(level, LevelPlayer(game.pointer, style).Play(), options);
+    const bool passed = Report(level, LevelPlayer(game.pointer, style).Play(), options);
+    return ReportErrors(fmt::format("level {:02}", level), errors) && passed;
 }
 
 /// The levels in the order in which to deal them out: the longest first, by their three-star time, so that
@@ -124,7 +135,7 @@ std::vector<int> LongestFirst(std::vector<int> levels, const std::string& dataFo
 }
 
 /// There is one engine to a process, so each level gets a process; that also tells a crash from a loss.
-bool PlayLevels(const Options& options) {
+bool PlayLevels(const Options& options, const ErrorCount& errors) {
     std::map<pid_t, int> running;
     bool allPassed = true;
     const auto awaitOne = [&] {
@@ -137,7 +148,7 @@ bool PlayLevels(const Options& options) {
         if (running.size() >= options.jobs) awaitOne();
         const pid_t child = fork();
         if (child < 0) return false;
-        if (child == 0) std::exit(PlayLevel(level, options) ? EXIT_SUCCESS : EXIT_FAILURE);
+        if (child == 0) std::exit(PlayLevel(level, options, errors) ? EXIT_SUCCESS : EXIT_FAILURE);
         running[child] = level;
     }
     while (!running.empty()) awaitOne();
@@ -231,6 +242,8 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}", command.help());
         return EXIT_FAILURE;
     }
-    const bool passed = options.levels.empty() ? PlayFromTheStart(options) : PlayLevels(options);
-    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::shared_ptr<ErrorCount> errors = ErrorCount::Attach();
+    if (!options.levels.empty()) return PlayLevels(options, *errors) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool passed = PlayFromTheStart(options);
+    return ReportErrors("the game", *errors) && passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
