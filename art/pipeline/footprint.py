@@ -271,7 +271,9 @@ def describe_value(value, depth=0):
     inner = functools.partial(describe_value, depth=depth + 1)
     if isinstance(value, bytes) and len(value) > 64:
         return f"bytes:{_hash(value)}"
-    if value is None or isinstance(value, (bool, int, float, complex, str, bytes, Path)):
+    if isinstance(value, Path):  # Where the checkout lies is no part of what a target uses.
+        return repr(value.relative_to(ART.parent) if value.is_relative_to(ART.parent) else value)
+    if value is None or isinstance(value, (bool, int, float, complex, str, bytes)):
         return repr(value)
     if isinstance(value, (list, tuple)):
         return f"{type(value).__name__}[{', '.join(map(inner, value))}]"
