@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "data/bounded_json_builder.h"
 #include "data/environment_type.h"
 #include "data/task_type.h"
 #include "engine/core/log.h"
@@ -145,9 +146,9 @@ using Json = nlohmann::json;
 
 /// Builds the document, and stops at the first record past a section's limit, before the rest takes any
 /// memory.
-class CountingBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+class CountingBuilder : public BoundedJsonBuilder<CountingBuilder> {
 public:
-    explicit CountingBuilder(Json& result) : json_sax_dom_parser(result) {}
+    explicit CountingBuilder(Json& result) : BoundedJsonBuilder(result) {}
 
     bool key(string_t& name) {
         if (depth == 1) {
@@ -163,18 +164,13 @@ public:
     bool end_object() { return --depth, json_sax_dom_parser::end_object(); }
     bool end_array() { return --depth, json_sax_dom_parser::end_array(); }
 
-    bool null() { return Count() && json_sax_dom_parser::null(); }
-    bool boolean(bool value) { return Count() && json_sax_dom_parser::boolean(value); }
-    bool number_integer(number_integer_t value) {
-        return Count() && json_sax_dom_parser::number_integer(value);
+    bool Count() {
+        if (limit && depth == 2 && ++records > limit->second) {
+            throw std::runtime_error(
+                fmt::format("level.{} has more than {} records", limit->first, limit->second));
+        }
+        return true;
     }
-    bool number_unsigned(number_unsigned_t value) {
-        return Count() && json_sax_dom_parser::number_unsigned(value);
-    }
-    bool number_float(number_float_t value, const string_t& text) {
-        return Count() && json_sax_dom_parser::number_float(value, text);
-    }
-    bool string(string_t& value) { return Count() && json_sax_dom_parser::string(value); }
 
 private:
     using Limit = std::pair<const char*, std::size_t>;
@@ -182,14 +178,6 @@ private:
     bool Enter() {
         Count();
         ++depth;
-        return true;
-    }
-
-    bool Count() {
-        if (limit && depth == 2 && ++records > limit->second) {
-            throw std::runtime_error(
-                fmt::format("level.{} has more than {} records", limit->first, limit->second));
-        }
         return true;
     }
 

@@ -11,6 +11,7 @@
 #include <utf8.h>
 #include <nlohmann/json.hpp>
 
+#include "data/bounded_json_builder.h"
 #include "engine/core/log.h"
 
 namespace hearthward {
@@ -46,28 +47,16 @@ std::string Header(std::string_view body) {
 
 /// Gives up on deep nesting, which the recursive CBOR reader would follow off the end of the stack, and on a
 /// list or map of more entries than a save has, before it takes any more memory.
-class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+class ShallowBuilder : public BoundedJsonBuilder<ShallowBuilder> {
 public:
-    explicit ShallowBuilder(Json& result) : json_sax_dom_parser(result, false) {}
+    explicit ShallowBuilder(Json& result) : BoundedJsonBuilder(result, false) {}
 
     bool start_object(std::size_t size) { return Enter(size) && json_sax_dom_parser::start_object(0); }
     bool start_array(std::size_t size) { return Enter(size) && json_sax_dom_parser::start_array(0); }
     bool end_object() { return depth-- > 0 && json_sax_dom_parser::end_object(); }
     bool end_array() { return depth-- > 0 && json_sax_dom_parser::end_array(); }
 
-    bool null() { return Count() && json_sax_dom_parser::null(); }
-    bool boolean(bool value) { return Count() && json_sax_dom_parser::boolean(value); }
-    bool number_integer(number_integer_t value) {
-        return Count() && json_sax_dom_parser::number_integer(value);
-    }
-    bool number_unsigned(number_unsigned_t value) {
-        return Count() && json_sax_dom_parser::number_unsigned(value);
-    }
-    bool number_float(number_float_t value, const string_t& text) {
-        return Count() && json_sax_dom_parser::number_float(value, text);
-    }
-    bool string(string_t& value) { return Count() && json_sax_dom_parser::string(value); }
-    bool binary(binary_t& value) { return Count() && json_sax_dom_parser::binary(value); }
+    bool Count() { return depth == 0 || ++entries.at(static_cast<std::size_t>(depth)) <= kMostSaveEntries; }
 
 private:
     /// A CBOR list or map gives its size first, or none when it is of open length.
@@ -76,8 +65,6 @@ private:
         entries.at(static_cast<std::size_t>(++depth)) = 0;
         return true;
     }
-
-    bool Count() { return depth == 0 || ++entries.at(static_cast<std::size_t>(depth)) <= kMostSaveEntries; }
 
     static constexpr auto kOpenLength = static_cast<std::size_t>(-1);
 
