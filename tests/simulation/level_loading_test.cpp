@@ -124,7 +124,11 @@ TEST_F(LevelLoading, ALevelPastALimitIsRefusedWithOneLine) {
          })},
         {"level.enemies has more than 1000 records",
          writeWith([](LDLevel& big) { big.enemies.resize(1'001); })},
-        {"it has 33554434 bytes", [&] { WriteData(file, std::string(32 << 20, ' ') + "{}"); }},
+        {"it has 33554434 bytes",
+         [&] {
+             std::string padded(32 << 20, ' ');
+             WriteData(file, padded.append("{}"));
+         }},
     };
     for (const auto& [fault, write] : cases) {
         SCOPED_TRACE(fault);
