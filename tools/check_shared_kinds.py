@@ -16,14 +16,17 @@ sys.path.insert(0, str(ROOT / "art"))
 
 from levels import codes, kinds
 
-GAME_HEADERS = [
-    "src/data/environment_type.h",
-    "src/data/object_type.h",
-    "src/data/task_type.h",
-    "src/data/resource_type.h",
-    "src/data/audio_clip_id.h",
-    "src/simulation/boosts_manager.h",
-]
+# Each enumeration that the art must agree with, and the header that declares it. One of the same name in
+# another header is another enumeration.
+GAME_ENUMERATIONS = {
+    "EnvironmentType": "src/data/environment_type.h",
+    "ObjectType": "src/data/object_type.h",
+    "FarmType": "src/data/object_type.h",
+    "TaskType": "src/data/task_type.h",
+    "ResourceType": "src/data/resource_type.h",
+    "AudioClipId": "src/data/audio_clip_id.h",
+    "BoostType": "src/simulation/boosts_manager.h",
+}
 PLANS = "src/objects/buildings/building_area.cpp"
 OBJECTS = "src/data/object_type.h"
 CODES = "art/levels/codes.py"
@@ -51,28 +54,54 @@ _ENUMERATIONS = [
 ]
 
 
-def enumerations(text):
-    """Every enumeration of a C++ source, as {enumeration: {enumerator: number}} in the order declared."""
+def enumerations(text, place="the source"):
+    """Every enumeration of a C++ source, as {enumeration: {enumerator: number}} in the order declared, and
+    the faults of what it cannot read. An enumerator whose number is no plain decimal (`0x10`, `1 << 2`,
+    `Other + 1`) is such a fault, and its enumeration is left out, since every number after it would be a
+    guess."""
     text = re.sub(r"//[^\n]*", "", text)
-    found = {}
+    found, unread = {}, []
     for pattern in _ENUMERATIONS:
         for name, body in pattern.findall(text):
             values, number = {}, 0
             for item in filter(None, (part.strip() for part in body.split(","))):
                 enumerator, _, given = (part.strip() for part in item.partition("="))
+                if given and not re.fullmatch(r"-?\d+", given):
+                    unread.append(
+                        f"{place}: {name}::{enumerator} = {given} cannot be read, as it is no decimal"
+                    )
+                    values = None
+                    break
                 number = int(given) if given else number
                 values[enumerator] = number
                 number += 1
-            found[name] = values
-    return found
+            if values is not None:
+                found[name] = values
+    return found, unread
+
+
+def game_enumerations(sources):
+    """The enumerations of GAME_ENUMERATIONS, each from its own header of `sources` ({header: text}), and the
+    faults of what cannot be read."""
+    by_header, unread = {}, []
+    for header in sorted(set(GAME_ENUMERATIONS.values())):
+        by_header[header], faults_of_header = enumerations(sources[header], header)
+        unread += faults_of_header
+    game = {}
+    for name, header in GAME_ENUMERATIONS.items():
+        if name in by_header[header]:
+            game[name] = by_header[header][name]
+        elif not any(fault.startswith(f"{header}: {name}::") for fault in unread):
+            unread.append(f"{header}: {name} is not declared there")
+    return game, unread
 
 
 def read_game():
-    game = {}
-    for header in GAME_HEADERS:
-        game.update(enumerations((ROOT / header).read_text()))
+    """The game's side, and the faults of what cannot be read."""
+    headers = set(GAME_ENUMERATIONS.values())
+    game, unread = game_enumerations({header: (ROOT / header).read_text() for header in headers})
     game["plans"] = re.findall(r'Plan\{"\w+", ObjectType::(\w+)\}', (ROOT / PLANS).read_text())
-    return game
+    return game, unread
 
 
 def _drawn_decorations():
@@ -200,7 +229,9 @@ def faults(art, game):
 
 
 def main():
-    found = list(faults(read_art(), read_game()))
+    game, unread = read_game()
+    # The comparison needs every enumeration.
+    found = unread or list(faults(read_art(), game))
     for fault in found:
         print(fault, file=sys.stderr)
     return 1 if found else 0

@@ -7,7 +7,7 @@ import unittest
 import check_shared_kinds
 
 ART = check_shared_kinds.read_art()
-GAME = check_shared_kinds.read_game()
+GAME, _ = check_shared_kinds.read_game()
 
 
 def with_new_decoration(sides):
@@ -68,7 +68,30 @@ class SharedKindsTest(unittest.TestCase):
             "HEARTHWARD_ENUM(Crop, corn = 1, grapes) // pumpkin\nenum class Boost { None, Thaw = 4, Gust };"
         )
         expected = {"Crop": {"corn": 1, "grapes": 2}, "Boost": {"None": 0, "Thaw": 4, "Gust": 5}}
-        self.assertEqual(expected, check_shared_kinds.enumerations(text))
+        self.assertEqual((expected, []), check_shared_kinds.enumerations(text))
+
+    def test_names_an_enumerator_that_it_cannot_read(self):
+        cases = [
+            ("hexadecimal", "HEARTHWARD_ENUM(Crop, corn = 0x10, grapes)", "Crop::corn = 0x10"),
+            ("shifted", "enum class Crop { corn = 1 << 2 };", "Crop::corn = 1 << 2"),
+            ("from another", "enum class Crop { corn, grapes = corn + 1 };", "Crop::grapes = corn + 1"),
+        ]
+        for name, text, fault in cases:
+            with self.subTest(name):
+                found, unread = check_shared_kinds.enumerations(text, "crops.h")
+                self.assertEqual({}, found)
+                self.assertEqual([f"crops.h: {fault} cannot be read, as it is no decimal"], unread)
+
+    def test_keeps_enumerations_of_one_name_in_two_headers_apart(self):
+        sources = {header: "" for header in check_shared_kinds.GAME_ENUMERATIONS.values()}
+        sources["src/data/object_type.h"] = "HEARTHWARD_ENUM(ObjectType, Obj_None, Obj_Kiln)"
+        sources["src/data/task_type.h"] = "enum class ObjectType { Other = 0x10 };"
+        game, unread = check_shared_kinds.game_enumerations(sources)
+        self.assertEqual({"Obj_None": 0, "Obj_Kiln": 1}, game["ObjectType"])
+        self.assertIn(
+            "src/data/task_type.h: ObjectType::Other = 0x10 cannot be read, as it is no decimal", unread
+        )
+        self.assertIn("src/data/environment_type.h: EnvironmentType is not declared there", unread)
 
 
 if __name__ == "__main__":

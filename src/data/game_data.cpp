@@ -5,23 +5,28 @@
 namespace hearthward {
 
 PlayerData* ProfileMap::Find(std::string_view name) {
-    const auto found = std::ranges::find(entries, name, &Entry::first);
-    return found == entries.end() ? nullptr : &found->second;
+    const auto found = places.find(name);
+    return found == places.end() ? nullptr : &entries[found->second].second;
 }
 
 bool ProfileMap::Contains(std::string_view name) const {
-    return std::ranges::find(entries, name, &Entry::first) != entries.end();
+    return places.contains(name);
 }
 
 void ProfileMap::Add(std::string name, const PlayerData& record) {
-    if (!Contains(name)) {
+    if (places.try_emplace(name, entries.size()).second) {
         entries.emplace_back(std::move(name), record);
     }
 }
 
 void ProfileMap::Remove(std::string_view name) {
-    if (const auto found = std::ranges::find(entries, name, &Entry::first); found != entries.end()) {
-        entries.erase(found);
+    const auto found = places.find(name);
+    if (found == places.end()) return;
+    const std::size_t place = found->second;
+    places.erase(found);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(place));
+    for (auto& entry : places) {
+        if (entry.second > place) --entry.second;
     }
 }
 

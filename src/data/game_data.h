@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +57,7 @@ public:
 
 private:
     std::vector<Entry> entries;
+    std::map<std::string, std::size_t, std::less<>> places;  // Of each name in `entries`, for a save of many.
 };
 
 /// All that the save file holds. A new record is the first start's.

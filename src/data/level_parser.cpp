@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "data/bounded_json_builder.h"
 #include "data/environment_type.h"
 #include "data/task_type.h"
 #include "engine/core/log.h"
@@ -124,6 +125,66 @@ bool IsKind(int number, E count) {
 bool IsOnMap(float x, float y) {
     return std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate;
 }
+
+/// Far beyond any level that the game ships (20 KB, 99 nodes, 56 objects, 176 decorations, 3 enemies), yet
+/// small enough that any file ends its load within seconds. Each map object and decoration costs far more
+/// than a node, and a level's objects are looked through one by one.
+constexpr std::size_t kMostBytes = 32 << 20;
+constexpr std::array<std::pair<const char*, std::size_t>, 3> kMostRecords = {{
+    {"objects", 5'000},
+    {"env_objects", 50'000},
+    {"enemies", 1'000},
+}};
+
+void CheckSize(std::string_view text) {
+    if (text.size() > kMostBytes) {
+        throw std::runtime_error(fmt::format("it has {} bytes, more than {}", text.size(), kMostBytes));
+    }
+}
+
+using Json = nlohmann::json;
+
+/// Builds the document, and stops at the first record past a section's limit, before the rest takes any
+/// memory.
+class CountingBuilder : public BoundedJsonBuilder<CountingBuilder> {
+public:
+    explicit CountingBuilder(Json& result) : BoundedJsonBuilder(result) {}
+
+    bool key(string_t& name) {
+        if (depth == 1) {
+            const auto found = std::ranges::find(kMostRecords, name, &Limit::first);
+            limit = found == kMostRecords.end() ? nullptr : &*found;
+            records = 0;
+        }
+        return json_sax_dom_parser::key(name);
+    }
+
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return --depth, json_sax_dom_parser::end_object(); }
+    bool end_array() { return --depth, json_sax_dom_parser::end_array(); }
+
+    bool Count() {
+        if (limit && depth == 2 && ++records > limit->second) {
+            throw std::runtime_error(
+                fmt::format("level.{} has more than {} records", limit->first, limit->second));
+        }
+        return true;
+    }
+
+private:
+    using Limit = std::pair<const char*, std::size_t>;
+
+    bool Enter() {
+        Count();
+        ++depth;
+        return true;
+    }
+
+    int depth = 0;
+    const Limit* limit = nullptr;
+    std::size_t records = 0;
+};
 
 /// The sections without which a level cannot be played.
 constexpr std::array kNeededSections = {"path_points", "objects", "level_tasks"};
@@ -243,7 +304,10 @@ std::optional<LDLevel> Parse(std::string_view text, std::string_view fileName, b
     LDLevel level;
     Sieve sieve(fileName, quiet);
     try {
-        const auto document = nlohmann::json::parse(text);
+        CheckSize(text);
+        Json document;
+        CountingBuilder builder(document);
+        Json::sax_parse(text, &builder);
         Node(document, "level").To(level);
         sieve.Doubt(document, level);
     } catch (const std::exception& error) {

@@ -13,8 +13,9 @@ Player& Player::I() {
     return PerEngine<Player>();
 }
 
+// The store has read the file when it was made, so it is not read again: each of its flaws is named once.
 Player::Player() : data(PlayerProfile::I().data) {
-    Load();
+    SetFullscreen(data.fullscreen);
 }
 
 void Player::Load() {

@@ -12,12 +12,16 @@ namespace fs = std::filesystem;
 
 GameData SaveFile::Read() {
     unreadableFileInPlace = false;
+    RemoveDraftsOfEndedCopies(path);
     std::error_code error;
-    if (cannotOpen || fs::status(path, error).type() == fs::file_type::not_found) {
+    // A folder that is a file is no place for a save: that cannot be opened, rather than missing.
+    const bool isMissing =
+        fs::status(path, error).type() == fs::file_type::not_found && error != std::errc::not_a_directory;
+    if (cannotOpen || isMissing) {
         return {};
     }
     std::string failure;
-    const std::optional<std::string> bytes = ReadFile(path, failure);
+    const std::optional<std::string> bytes = ReadFile(path, failure, kMostSaveBytes);
     if (!bytes) {
         cannotOpen = true;
         LogError("{} cannot be opened, so nothing will be saved this time: {}", path, failure);
@@ -40,7 +44,13 @@ bool SaveFile::Write(const GameData& data) {
 
     // Writing waits for the disk, and play asks for many saves that change nothing.
     const std::string bytes = EncodeSave(data);
-    if (ReadFile(path) == bytes) return true;
+    if (bytes.size() > kMostSaveBytes) {
+        LogError("Cannot save to {}: the save would have {} bytes, more than the game reads", path,
+                 bytes.size());
+        return false;
+    }
+    std::string ignored;
+    if (ReadFile(path, ignored, bytes.size()) == bytes) return true;
 
     const auto failure = ReplaceFile(path, bytes);
     if (failure) LogError("Cannot save to {}: {}", path, *failure);

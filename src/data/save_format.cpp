@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include <utf8.h>
 #include <nlohmann/json.hpp>
 
+#include "data/bounded_json_builder.h"
 #include "engine/core/log.h"
 
 namespace hearthward {
@@ -43,18 +45,31 @@ std::string Header(std::string_view body) {
     return header;
 }
 
-/// Gives up on deep nesting, which the recursive CBOR reader would follow off the end of the stack.
-class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+/// Gives up on deep nesting, which the recursive CBOR reader would follow off the end of the stack, and on a
+/// list or map of more entries than a save has, before it takes any more memory.
+class ShallowBuilder : public BoundedJsonBuilder<ShallowBuilder> {
 public:
-    explicit ShallowBuilder(Json& result) : json_sax_dom_parser(result, false) {}
+    explicit ShallowBuilder(Json& result) : BoundedJsonBuilder(result, false) {}
 
-    bool start_object(std::size_t) { return ++depth <= kMaxDepth && json_sax_dom_parser::start_object(0); }
-    bool start_array(std::size_t) { return ++depth <= kMaxDepth && json_sax_dom_parser::start_array(0); }
+    bool start_object(std::size_t size) { return Enter(size) && json_sax_dom_parser::start_object(0); }
+    bool start_array(std::size_t size) { return Enter(size) && json_sax_dom_parser::start_array(0); }
     bool end_object() { return depth-- > 0 && json_sax_dom_parser::end_object(); }
     bool end_array() { return depth-- > 0 && json_sax_dom_parser::end_array(); }
 
+    bool Count() { return depth == 0 || ++entries.at(static_cast<std::size_t>(depth)) <= kMostSaveEntries; }
+
 private:
+    /// A CBOR list or map gives its size first, or none when it is of open length.
+    bool Enter(std::size_t size) {
+        if (!Count() || depth == kMaxDepth || (size != kOpenLength && size > kMostSaveEntries)) return false;
+        entries.at(static_cast<std::size_t>(++depth)) = 0;
+        return true;
+    }
+
+    static constexpr auto kOpenLength = static_cast<std::size_t>(-1);
+
     int depth = 0;
+    std::array<std::size_t, kMaxDepth + 1> entries{};
 };
 
 /// Strings of open length nest too, out of the builder's sight. None is ever saved, so the bytes that would
@@ -138,17 +153,30 @@ std::set<std::string> NamesIn(const Json& root) {
     return names;
 }
 
-/// `base`, or else `base` with the first number from 2 that makes a name no one has.
-std::string NameOfItsOwn(const std::string& base, std::set<std::string>& taken) {
-    std::string name = base;
-    for (int number = 2; taken.contains(name); ++number) name = fmt::format("{} {}", base, number);
-    taken.insert(name);
-    return name;
-}
+/// The names that are given, so that each profile gets one of its own.
+class Names {
+public:
+    explicit Names(std::set<std::string> given) : taken(std::move(given)) {}
+
+    /// `base`, or else `base` with the first number from 2 that makes a name no one has. Names are only ever
+    /// taken, so the search for a base goes on from where it last stopped.
+    std::string OwnName(const std::string& base) {
+        std::string name = base;
+        for (int& number = nextNumber.try_emplace(base, 2).first->second; taken.contains(name); ++number) {
+            name = fmt::format("{} {}", base, number);
+        }
+        taken.insert(name);
+        return name;
+    }
+
+private:
+    std::set<std::string> taken;
+    std::map<std::string, int> nextNumber;
+};
 
 /// A profile without a name, or with one that an earlier profile has, keeps its progress under a name of its
 /// own. The shadow list `easy` follows the profiles without a word.
-void Read(const Json& value, ProfileMap& profiles, std::set<std::string> taken, bool isShadow) {
+void Read(const Json& value, ProfileMap& profiles, Names names, bool isShadow) {
     if (!value.is_array()) {
         return;
     }
@@ -163,10 +191,10 @@ void Read(const Json& value, ProfileMap& profiles, std::set<std::string> taken, 
         Read(At(entry, "name"), name);
         Read(entry, record);
         if (name.empty()) {
-            name = NameOfItsOwn(std::string(kNameless), taken);
+            name = names.OwnName(std::string(kNameless));
             if (!isShadow) LogWarning("Save file: ids[{}] has no name and is kept as \"{}\"", index, name);
         } else if (profiles.Contains(name)) {
-            const std::string repeated = std::exchange(name, NameOfItsOwn(name, taken));
+            const std::string repeated = std::exchange(name, names.OwnName(name));
             if (!isShadow) {
                 LogWarning("Save file: ids[{}] has the name \"{}\" of an earlier one and is kept as \"{}\"",
                            index, repeated, name);
@@ -198,7 +226,7 @@ std::string EncodeSave(const GameData& data) {
 
 std::optional<GameData> DecodeSave(std::string_view bytes) {
     const std::string_view body = bytes.substr(std::min(kHeaderSize, bytes.size()));
-    if (!bytes.starts_with(Header(body)) || MayNestStringsDeeply(body)) {
+    if (bytes.size() > kMostSaveBytes || !bytes.starts_with(Header(body)) || MayNestStringsDeeply(body)) {
         return std::nullopt;
     }
     Json root;
@@ -213,7 +241,7 @@ std::optional<GameData> DecodeSave(std::string_view bytes) {
     Read(At(root, "systemCursor"), data.systemCursor);
     Read(At(root, "higthComplexity"), data.higthComplexity);
     Read(At(root, "selectedId"), data.selectedId);
-    const std::set<std::string> names = NamesIn(root);
+    const Names names(NamesIn(root));
     Read(At(root, "ids"), data.ids, names, false);
     Read(At(root, "easy"), data.easy, names, true);
     return data;

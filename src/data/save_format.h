@@ -8,6 +8,11 @@
 
 namespace hearthward {
 
+/// Far above any save that the game writes, which has at most six profiles and some 3 KB. A save that is
+/// longer, or that has a list or map of more entries, is damaged.
+constexpr std::size_t kMostSaveBytes = 1 << 20;
+constexpr std::size_t kMostSaveEntries = 1000;
+
 /// The bytes of a save file; see docs/data-formats.md.
 std::string EncodeSave(const GameData& data);
 

@@ -9,7 +9,9 @@ void PathGraph::LoadData(const std::vector<LDPathPoint>& path_points,
                          const std::vector<LDPathJoint>& path_joints) {
     for (const LDPathPoint& record : path_points) {
         const int index = static_cast<int>(pathPoints.size());
-        pathPoints.emplace_back(Vec3(record.pos_x, record.pos_y, 0), record.id).indexInGraph = index;
+        PathPoint& point = pathPoints.emplace_back(Vec3(record.pos_x, record.pos_y, 0), record.id);
+        point.indexInGraph = index;
+        pointsById.emplace(record.id, &point);
     }
     for (const LDPathJoint& record : path_joints) {
         PathPoint* first = GetPathPointById(record.point_id01);
@@ -24,13 +26,14 @@ void PathGraph::LoadData(const std::vector<LDPathPoint>& path_points,
 }
 
 void PathGraph::ClearAll() {
+    pointsById.clear();
     pathPoints.clear();
     pathJoints.clear();
 }
 
 PathPoint* PathGraph::GetPathPointById(int id) {
-    const auto found = std::ranges::find(pathPoints, id, &PathPoint::PointID);
-    return found == pathPoints.end() ? nullptr : &*found;
+    const auto found = pointsById.find(id);
+    return found == pointsById.end() ? nullptr : found->second;
 }
 
 PathInfo PathGraph::CalculatePath(PathPoint* fromPnt, PathPoint* toPnt, bool ignoreObstacles) {

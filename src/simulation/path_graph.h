@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "data/level_description.h"
@@ -45,6 +46,7 @@ private:
 
     std::deque<PathPoint> pathPoints;
     std::deque<PathJoint> pathJoints;
+    std::unordered_map<int, PathPoint*> pointsById;  // A level has as many lookups as nodes.
 
     // Kept between searches only for their memory.
     std::vector<PathPointToFind> pathPointsToFind;

@@ -1,11 +1,13 @@
 #include "data/save_file.h"
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -60,22 +62,31 @@ TEST_F(SaveFileTest, TheLastSaveComesBackWithProfilesInOrder) {
     EXPECT_EQ(SaveFile(Path()).Read(), Progress(9));
 }
 
-TEST_F(SaveFileTest, AFullDiskLeavesTheOldSaveWhole) {
-    SaveFile file(Path());
-    file.Write(Progress(3));
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool written = file.Write(Progress(9));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(written);
-    EXPECT_TRUE(TakeLogged("Cannot save"));
-    EXPECT_EQ(file.Read(), Progress(3));
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenLeavesTheOldSaveWhole) {
+    const auto onAFullDisk = [](SaveFile& file) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{100, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool written = file.Write(Progress(9));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        return written;
+    };
+    const auto pastTheSizeThatIsRead = [](SaveFile& file) {
+        GameData data = Progress(9);
+        data.ids.Add(std::string(kMostSaveBytes, 'a'));
+        return file.Write(data);
+    };
+    const std::function<bool(SaveFile&)> writes[] = {onAFullDisk, pastTheSizeThatIsRead};
+    for (const auto& write : writes) {
+        SaveFile file(Path());
+        file.Write(Progress(3));
+        EXPECT_FALSE(write(file));
+        EXPECT_EQ(TakeLogged("Cannot save"), 1);
+        EXPECT_EQ(file.Read(), Progress(3));
+    }
 }
 
 TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
@@ -92,6 +103,9 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
         SealSaveBody("\x01"),
         SealSaveBody(std::string(60000, '\x81')),
         SealSaveBody(std::string(300000, '\x7f')),
+        SaveOf({{"ids", std::vector(kMostSaveEntries + 1, nlohmann::json::object())}}),
+        SaveOf({{"ids", {{{"name", "Pim"}, {"levelStars", std::vector(kMostSaveEntries + 1, 3)}}}}}),
+        SaveOf({{"ids", nlohmann::json::array()}, {"notes", std::string(kMostSaveBytes, 'a')}}),
     };
     for (const std::string& bytes : damaged) {
         std::ofstream(Path(), std::ios::binary) << bytes;
@@ -109,6 +123,7 @@ TEST_F(SaveFileTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
 TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     namespace fs = std::filesystem;
     const std::string inside = Path() + "/notes.txt";
+    const std::string folder = info.persistentFolder;
     const std::string sound = EncodeSave(Progress(3));
     struct Case {
         const char* reason;
@@ -126,6 +141,8 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
          }},
         {"Permission denied", [&] { std::ofstream(Path()) << sound, chmod(Path().c_str(), 0); },
          [&] { return chmod(Path().c_str(), S_IRUSR) == 0 && ReadFile(Path()) == sound; }, true},
+        {"Not a directory", [&] { fs::remove_all(folder), std::ofstream(folder) << "mine"; },
+         [&] { return ReadFile(folder) == "mine"; }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.reason);
@@ -149,6 +166,8 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
         EXPECT_TRUE(each.isAsMade());
         EXPECT_FALSE(fs::exists(Path() + ".unreadable-1"));
     }
+    fs::remove(folder);
+    MakeFolder(folder);
 }
 
 TEST_F(SaveFileTest, AProfileWithoutASoundNameIsKeptUnderANameOfItsOwn) {
@@ -230,6 +249,45 @@ TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
         const GameData found = file.Read();
         ASSERT_TRUE(found == saves[0] || found == saves[1]) << "after kill " << round;
     }
+}
+
+TEST_F(SaveFileTest, ASaveThatAnotherCopyReplacesWhileItIsReadIsReadWhole) {
+    const std::string saves[] = {EncodeSave(Progress(3)), EncodeSave(GameData{})};
+    ASSERT_NE(saves[0].size(), saves[1].size());
+    ASSERT_FALSE(ReplaceFile(Path(), saves[0]));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As a save does, though without waiting for the disk, so that the file changes all the time.
+        const std::string draft = Path() + ".draft";
+        for (int turn = 1;; ++turn) {
+            std::ofstream(draft, std::ios::binary) << saves[turn % 2];
+            std::rename(draft.c_str(), Path().c_str());
+        }
+    }
+    int torn = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const std::optional<std::string> read = ReadFile(Path());
+        torn += read == saves[0] || read == saves[1] ? 0 : 1;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(torn, 0);
+}
+
+TEST_F(SaveFileTest, ADraftIsRemovedOnceTheCopyThatWroteItHasEnded) {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto draftOf = [this](auto process) { return fmt::format("{}.{}.tmp", Path(), process); };
+    const std::string kept[] = {draftOf(getpid()), draftOf(getppid()), draftOf("notes"), Path() + ".tmp"};
+    for (const std::string& draft : kept) std::ofstream(draft) << "half a save";
+    std::ofstream(draftOf(ended)) << "half a save";
+
+    SaveFile(Path()).Read();
+    EXPECT_FALSE(FileExists(draftOf(ended)));
+    for (const std::string& draft : kept) EXPECT_TRUE(FileExists(draft)) << draft;
 }
 
 TEST(SaveFormat, StrayValuesAreBroughtIntoRange) {

@@ -1,11 +1,17 @@
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
 #include "data/localization/localization_manager.h"
 #include "data/player.h"
+#include "data/save_format.h"
 #include "engine/core/time.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/text.h"
@@ -22,6 +28,7 @@
 #include "frontend/screen.h"
 #include "level_ui/trophies/achievement_description.h"
 #include "level_ui/trophies/achievement_element.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace hearthward {
@@ -122,23 +129,76 @@ TEST_F(MenuTest, ButtonsFollowThePlatformTheEditionAndTheLaunchSettings) {
 }
 
 TEST_F(MenuTest, ASaveThatCannotBeOpenedIsToldOnceAndKeptAsItIs) {
+    namespace fs = std::filesystem;
+    const std::string folder = info.persistentFolder;
+    const std::string save = folder + "/player_config_v1.dat";
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"a folder in its place", [&] { return fs::remove(save) && fs::create_directory(save); }},
+        {"a save folder that is a file",
+         [&] { return fs::remove_all(folder) && (std::ofstream(folder) << "mine").good(); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(make());
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return Scene() == "MainMenu"; }));
+        RunSeconds(1.2f);
+        EXPECT_TRUE(IsShown("MessagePanel"));
+        EXPECT_TRUE(Reads("nothing will be saved this time"));
+        Press("OkButton");
+        EXPECT_FALSE(IsShown("MessagePanel"));
+
+        Press("PlayButton");
+        ASSERT_TRUE(RunUntil([] { return Scene() == "Comics01"; }));
+        Enter("MainMenu");
+        EXPECT_FALSE(IsShown("MessagePanel"));
+        EXPECT_EQ(TakeLogged(save + " cannot be opened"), 1);
+        EXPECT_EQ(TakeLogged("Cannot save"), 0);
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder));
+    fs::remove(folder);
+    MakeFolder(folder);
+}
+
+TEST_F(MenuTest, ASaveOfManyProfilesWithoutANameReachesTheMenuWhole) {
     const std::string save = info.persistentFolder + "/player_config_v1.dat";
-    std::filesystem::remove(save);
-    std::filesystem::create_directory(save);
+    const nlohmann::json pim = {{"name", "Pim"}, {"currentLevel", 7}, {"maxAvailableLevel", 7}};
+    const auto saveOf = [&](std::size_t nameless) {
+        nlohmann::json profiles(nameless, nlohmann::json::object());
+        profiles.push_back(pim);
+        std::string body;
+        nlohmann::json::to_cbor({{"selectedId", "Pim"}, {"ids", profiles}, {"easy", profiles}}, body);
+        return SealSaveBody(body);
+    };
+
+    // As many as a save may hold, which are played on.
+    std::ofstream(save, std::ios::binary) << saveOf(kMostSaveEntries - 1);
     Launch();
     ASSERT_TRUE(RunUntil([] { return Scene() == "MainMenu"; }));
-    RunSeconds(1.2f);
-    EXPECT_TRUE(IsShown("MessagePanel"));
-    EXPECT_TRUE(Reads("nothing will be saved this time"));
-    Press("OkButton");
-    EXPECT_FALSE(IsShown("MessagePanel"));
+    EXPECT_EQ(Player::I().Ids().size(), kMostSaveEntries);
+    EXPECT_EQ(Player::I().Ids().at(kMostSaveEntries - 2), fmt::format("Player {}", kMostSaveEntries - 1));
+    EXPECT_EQ(Player::I().CurrentLevel(), 7);
+    EXPECT_EQ(TakeLogged("has no name"), static_cast<int>(kMostSaveEntries) - 1);
 
-    Press("PlayButton");
-    ASSERT_TRUE(RunUntil([] { return Scene() == "Comics01"; }));
-    Enter("MainMenu");
-    EXPECT_FALSE(IsShown("MessagePanel"));
-    EXPECT_TRUE(std::filesystem::is_directory(save));
-    EXPECT_EQ(TakeLogged(save + " cannot be opened"), 1);
+    // Far more than any save holds: the file is kept aside as it is, Pim's progress with it.
+    const std::string many = saveOf(20'000);
+    std::ofstream(save, std::ios::binary) << many;
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Scene() == "MainMenu"; }));
+    EXPECT_EQ(ReadFile(save + ".unreadable-1"), many);
+    EXPECT_EQ(TakeLogged(save + " cannot be read and is kept as " + save + ".unreadable-1"), 1);
+    EXPECT_EQ(TakeLogged("has no name"), 0);
+}
+
+TEST_F(MenuTest, EachFlawOfTheSaveIsNamedOnceAtStart) {
+    std::string body;
+    nlohmann::json::to_cbor({{"ids", {nlohmann::json::object(), {{"name", "Pim"}}, {{"name", "Pim"}}}}},
+                            body);
+    std::ofstream(info.persistentFolder + "/player_config_v1.dat", std::ios::binary) << SealSaveBody(body);
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return Scene() == "MainMenu"; }));
+    EXPECT_EQ(TakeLogged("ids[0] has no name"), 1);
+    EXPECT_EQ(TakeLogged("ids[2] has the name \"Pim\" of an earlier one"), 1);
 }
 
 TEST_F(MenuTest, WithoutAProfileItAsksForANameAndCannotBeCancelled) {

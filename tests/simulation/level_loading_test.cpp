@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "data/environment_type.h"
 #include "data/level_parser.h"
@@ -16,6 +17,7 @@
 #include "simulation/game_logic_manager.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"
+#include "simulation/path_graph.h"
 #include "support/level_test.h"
 
 namespace hearthward {
@@ -88,6 +90,54 @@ TEST_F(LevelLoading, EachFlawOfTheFileIsNamedOnceThoughTheBackdropReadsItToo) {
     ASSERT_TRUE(RunUntil([] { return GetScenes().ActiveScene() == "Game_temp"; }));
     ASSERT_TRUE(RunUntil([] { return LevelDataManager::I().IsLoaded(); }));
     EXPECT_EQ(TakeLogged("objects[0] is skipped"), 1);
+}
+
+TEST_F(LevelLoading, ALevelOfAVeryLongRoadIsPlayed) {
+    constexpr int kNodes = 200'000;
+    const int first = Road(kNodes, {-900, 0}, {0.01f, 0});
+    Put(Obj_House01, first);
+    Play();
+    ASSERT_TRUE(LevelDataManager::I().IsLoaded());
+    PathGraph& graph = PathGraph::I();
+    EXPECT_EQ(
+        graph.CalculatePath(graph.GetPathPointById(first), graph.GetPathPointById(kNodes - 1)).points.size(),
+        kNodes);
+}
+
+TEST_F(LevelLoading, ALevelPastALimitIsRefusedWithOneLine) {
+    const int node = Road(1);
+    const std::string file = LevelFilePath(levelNumber);
+    const auto writeWith = [&](const std::function<void(LDLevel&)>& change) {
+        return [&, change] {
+            const LDLevel sound = level;
+            change(level);
+            WriteLevel();
+            level = sound;
+        };
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"level.objects has more than 5000 records", writeWith([&](LDLevel& big) {
+             big.objects.resize(5'001, {.type = ToNumber(Obst_Stone01), .object_pointId = node});
+         })},
+        {"level.env_objects has more than 50000 records", writeWith([](LDLevel& big) {
+             big.env_objects.resize(50'001, {.type = ToNumber(EnvironmentType::Env_mount_2)});
+         })},
+        {"level.enemies has more than 1000 records",
+         writeWith([](LDLevel& big) { big.enemies.resize(1'001); })},
+        {"it has 33554434 bytes",
+         [&] {
+             std::string padded(32 << 20, ' ');
+             WriteData(file, padded.append("{}"));
+         }},
+    };
+    for (const auto& [fault, write] : cases) {
+        SCOPED_TRACE(fault);
+        write();
+        Load();
+        EXPECT_FALSE(LevelDataManager::I().IsLoaded());
+        EXPECT_EQ(TakeLogged(fmt::format("{} is not a level description: {}", file, fault)), 1);
+        EXPECT_EQ(TakeLogged(file), 0);
+    }
 }
 
 TEST_F(LevelLoading, AMissingRowOfTheActionTableIsNamedOnceALevel) {

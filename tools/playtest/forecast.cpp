@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 namespace hearthward {
 namespace {
@@ -68,10 +69,16 @@ Forecast::Forecast(const Survey& level, float secondsPerPress)
 
 void Forecast::Spread(int home, int from) {
     float* distance = &distances[home * survey->nodes.size()];
-    for (const auto& [to, seconds] : survey->nodes[from].roads) {
-        if (distance[from] + seconds >= distance[to]) continue;
-        distance[to] = distance[from] + seconds;
-        if (!isBlocked[to]) Spread(home, to);
+    // A list of nodes to go on from, not a call for each, since a road may be longer than the stack is deep.
+    std::vector<int> onward{from};
+    while (!onward.empty()) {
+        const int node = onward.back();
+        onward.pop_back();
+        for (const auto& [to, seconds] : survey->nodes[node].roads) {
+            if (distance[node] + seconds >= distance[to]) continue;
+            distance[to] = distance[node] + seconds;
+            if (!isBlocked[to]) onward.push_back(to);
+        }
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "data/level_parser.h"
 #include "data/player.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,6 +17,7 @@
 #include "platform/headless/headless_platform.h"
 #include "playtest/campaign.h"
 #include "playtest/error_count.h"
+#include "playtest/longest_first.h"
 #include "playtest/monkey.h"
 #include "playtest/scratch_folder.h"
 #include "playtest/tour.h"
@@ -119,19 +119,6 @@ bool PlayLevel(int level, const Options& options, const ErrorCount& errors) {
     }
     const bool passed = Report(level, LevelPlayer(game.pointer, style).Play(), options);
     return ReportErrors(fmt::format("level {:02}", level), errors) && passed;
-}
-
-/// The levels in the order in which to deal them out: the longest first, by their three-star time, so that
-/// no core is left with a long level at the end while the others idle.
-std::vector<int> LongestFirst(std::vector<int> levels, const std::string& dataFolder) {
-    std::map<int, int> seconds;
-    for (const int level : levels) {
-        const std::string path = dataFolder + "/" + LevelFilePath(level);
-        const std::optional<LDLevel> description = ParseLevel(ReadFile(path).value_or(""), path);
-        seconds[level] = description ? description->end_condition.end_condition_amount03 : 0;
-    }
-    std::ranges::stable_sort(levels, std::greater(), [&](int level) { return seconds[level]; });
-    return levels;
 }
 
 /// There is one engine to a process, so each level gets a process; that also tells a crash from a loss.

@@ -31,10 +31,12 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    // From the back, so that a parent that lets its children go from the last one finds each at once.
     auto& siblings = parent->children;
-    const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    const auto place =
+        std::ranges::find(siblings.rbegin(), siblings.rend(), this, &std::unique_ptr<SceneObject>::get);
     std::unique_ptr<SceneObject> self = std::move(*place);
-    siblings.erase(place);
+    siblings.erase(std::next(place).base());
     parent = nullptr;
     return self;
 }

@@ -1,6 +1,8 @@
 #include "simulation/backdrop/environment_manager.h"
 
 #include <algorithm>
+#include <ranges>
+#include <vector>
 
 #include "simulation/backdrop/base_env_object.h"
 
@@ -29,7 +31,9 @@ void EnvironmentManager::LoadData(const std::vector<LDEnvObject>& env_objects, i
 }
 
 void EnvironmentManager::ClearAll() {
-    for (SceneObject* decoration : Object().Children()) DestroyNow(*decoration);
+    // From the last, which the scene takes out at once.
+    const std::vector<SceneObject*> decorations = Object().Children();
+    for (SceneObject* decoration : std::views::reverse(decorations)) DestroyNow(*decoration);
 }
 
 const Template* EnvironmentManager::GetEnvironmentTemplate(EnvironmentType environmentType) const {
