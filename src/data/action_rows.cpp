@@ -25,7 +25,7 @@ constexpr Rule kBuildRules[] = {
     {IsFarm, "act_build_farm"},
     {IsDeadTree, "act_restore_tree"},
     {IsGardenTree, "act_plant_tree"},
-    {IsStoneheadge, "act_build_megalith"},
+    {IsStonehenge, "act_build_megalith"},
     {IsMagicTree, "act_restore_big_tree"},
     {IsWaterColumn, "act_restore_well"},
     {IsBeeHives, "act_restore_beehive"},

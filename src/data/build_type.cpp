@@ -7,10 +7,10 @@ namespace hearthward {
 void BuildType::Awake() {
     instance = this;
     KeepAcrossScenes(Object());
-    if (autoSet) type = BuildTypes::StandartEdition;
+    if (autoSet) type = BuildTypes::StandardEdition;
 }
 
-void OffStandartEdition::Awake() {
+void OffStandardEdition::Awake() {
     if (!BuildType::IsCollectEdition()) Object().SetActive(false);
 }
 

@@ -4,7 +4,7 @@
 
 namespace hearthward {
 
-enum class BuildTypes { StandartEdition, CollectEdition };
+enum class BuildTypes { StandardEdition, CollectEdition };
 
 /// The edition of the game. The first scene carries it, and it outlives that scene.
 class BuildType final : public Component {
@@ -16,14 +16,14 @@ public:
 
     /// Forces the standard edition, whatever `type` says.
     bool autoSet = true;
-    BuildTypes type = BuildTypes::StandartEdition;
+    BuildTypes type = BuildTypes::StandardEdition;
 
 private:
     void Awake() override;
 };
 
 /// Switches its object off in the standard edition.
-class OffStandartEdition final : public Component {
+class OffStandardEdition final : public Component {
 private:
     void Awake() override;
 };

@@ -174,7 +174,7 @@ std::string TaskToString(int task) {
     return TaskToString(static_cast<TaskType>(task));
 }
 
-TrophyStrings GetTrophieStrings(AchievementType trophy) {
+TrophyStrings GetTrophyStrings(AchievementType trophy) {
     const auto key = Lookup(kTrophyKeys, trophy);
     if (!key) {
         return {};
@@ -183,8 +183,8 @@ TrophyStrings GetTrophieStrings(AchievementType trophy) {
             fmt::format("achievements_txt_{}_description", *key)};
 }
 
-TrophyStrings GetTrophieStrings(int trophy) {
-    return GetTrophieStrings(static_cast<AchievementType>(trophy));
+TrophyStrings GetTrophyStrings(int trophy) {
+    return GetTrophyStrings(static_cast<AchievementType>(trophy));
 }
 
 }  // namespace hearthward::GameConsts

@@ -42,7 +42,7 @@ namespace GameConsts {
 
 inline constexpr KindSet IsBuildingPlace{ObjectType::Obj_BuildingPlace};
 inline constexpr KindSet IsHall{ObjectType::Obj_Hall};
-inline constexpr KindSet IsTimeMashine03{ObjectType::Obj_House03};
+inline constexpr KindSet IsTimeMachine03{ObjectType::Obj_House03};
 inline constexpr KindSet IsHumanWarrior{ObjectType::Obst_HumanWarrior};
 inline constexpr KindSet IsCatapult{ObjectType::Obst_Catapult};
 inline constexpr KindSet IsEnemyBird{ObjectType::Obst_Enemy_Bird};
@@ -87,7 +87,7 @@ inline constexpr KindSet IsStone{ObjectType::Res_Stone};
 inline constexpr KindSet IsGem{ObjectType::Res_Gem};
 inline constexpr KindSet IsDeadTree{ObjectType::Obj_DeadTree};
 inline constexpr KindSet IsGardenTree{ObjectType::Obj_GardenTree};
-inline constexpr KindSet IsStoneheadge{ObjectType::Obj_Stoneheadge};
+inline constexpr KindSet IsStonehenge{ObjectType::Obj_Stoneheadge};
 inline constexpr KindSet IsMagicTree{ObjectType::Obj_MagicTree};
 inline constexpr KindSet IsObst_Bees{ObjectType::Obst_Bees};
 inline constexpr KindSet IsBeeHives{ObjectType::Obj_Behives};
@@ -138,12 +138,12 @@ inline constexpr KindSet IsObstacleUnit = IsEnemyBird | IsEnemyWolf | IsEnemyLio
 inline constexpr KindSet IsCatapultedObjects = IsEnemybase | IsGate;
 
 /// Obstacles that leave the map when they are cleared.
-inline constexpr KindSet IsObstacleRemuve = IsObst_Stone | IsObst_Wood | IsObst_Swamp | IsObst_Pit |
+inline constexpr KindSet IsObstacleRemove = IsObst_Stone | IsObst_Wood | IsObst_Swamp | IsObst_Pit |
                                             IsObst_Bridge | IsObst_Sleepyhead | IsObst_Waterlily | IsEgg |
                                             IsRepeater | IsLiana | IsObst_Signalfire;
 
 inline constexpr KindSet IsObstacle =
-    IsObstacleRemuve | IsObst_Troll | IsObst_Fern | IsHumanWarrior | IsBonfire | IsFire | IsCatapult |
+    IsObstacleRemove | IsObst_Troll | IsObst_Fern | IsHumanWarrior | IsBonfire | IsFire | IsCatapult |
     IsSpring | IsBbq | IsDrums | IsWires | IsPool | IsEnemybase | IsTable | IsTotem | IsGate | IsPaint |
     IsObst_Castle | IsTrex2 | IsHieratic | IsSwitch | IsBulb | IsSprocket | IsTrouvaille;
 
@@ -180,8 +180,8 @@ struct TrophyStrings {
 };
 
 /// The string ids of a trophy's title and description; both empty for a number that is no trophy.
-TrophyStrings GetTrophieStrings(AchievementType trophy);
-TrophyStrings GetTrophieStrings(int trophy);
+TrophyStrings GetTrophyStrings(AchievementType trophy);
+TrophyStrings GetTrophyStrings(int trophy);
 
 }  // namespace GameConsts
 }  // namespace hearthward

@@ -68,7 +68,7 @@ struct GameData {
     int soundVolume = 50;
     bool fullscreen = true;
     bool systemCursor = false;
-    bool higthComplexity = true;  ///< Expert mode: the level clock runs and trophies are earned.
+    bool highComplexity = true;  ///< Expert mode: the level clock runs and trophies are earned.
     std::string selectedId;
     ProfileMap ids;
     ProfileMap easy;  ///< A second record for each profile, stored but not played on.

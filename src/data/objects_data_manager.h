@@ -34,19 +34,19 @@ public:
     ResourcesAmount GetObstRemoveCost(ObjectType type) const;
 
     /// The cost of any row.
-    ResourcesAmount GetRemuve(Act_Type_Raw row) const { return RowOf(row).cost; }
+    ResourcesAmount GetRemove(Act_Type_Raw row) const { return RowOf(row).cost; }
 
-    ResourcesAmount GetTreeGrowCost() const { return GetRemuve(Act_Type_Raw::act_water_seedbed); }
-    ResourcesAmount GetTreeRestoreCost() const { return GetRemuve(Act_Type_Raw::act_restore_tree); }
-    ResourcesAmount GetGremlinKillCost() const { return GetRemuve(Act_Type_Raw::act_kill_monster01); }
-    ResourcesAmount GetSignalTowerBurnCost() const { return GetRemuve(Act_Type_Raw::act_burn_signal_fire); }
-    ResourcesAmount GetRemoveKrakenCost() const { return GetRemuve(Act_Type_Raw::act_kill_kraken); }
-    ResourcesAmount GetBuidArcheopterixCost() const { return GetRemuve(Act_Type_Raw::act_build_catapult); }
-    ResourcesAmount GetBuidCastleCost() const { return GetRemuve(Act_Type_Raw::act_build_castle); }
+    ResourcesAmount GetTreeGrowCost() const { return GetRemove(Act_Type_Raw::act_water_seedbed); }
+    ResourcesAmount GetTreeRestoreCost() const { return GetRemove(Act_Type_Raw::act_restore_tree); }
+    ResourcesAmount GetGremlinKillCost() const { return GetRemove(Act_Type_Raw::act_kill_monster01); }
+    ResourcesAmount GetSignalTowerBurnCost() const { return GetRemove(Act_Type_Raw::act_burn_signal_fire); }
+    ResourcesAmount GetRemoveKrakenCost() const { return GetRemove(Act_Type_Raw::act_kill_kraken); }
+    ResourcesAmount GetBuildArcheopteryxCost() const { return GetRemove(Act_Type_Raw::act_build_catapult); }
+    ResourcesAmount GetBuildCastleCost() const { return GetRemove(Act_Type_Raw::act_build_castle); }
     ResourcesAmount GetSpeedUpProductionCost() const {
-        return GetRemuve(Act_Type_Raw::act_speedup_production);
+        return GetRemove(Act_Type_Raw::act_speedup_production);
     }
-    ResourcesAmount GetWaterlilyPlantCost() const { return GetRemuve(Act_Type_Raw::act_plant_waterlily); }
+    ResourcesAmount GetWaterlilyPlantCost() const { return GetRemove(Act_Type_Raw::act_plant_waterlily); }
 
     // In seconds.
     int GetActionTime(ObjectType type, ActionType action) const;

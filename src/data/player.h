@@ -56,8 +56,8 @@ public:
     /// Always succeeds, below zero if need be: whether a job can be paid is checked before it is queued.
     bool DecreaseResources(ResourcesAmount resources, std::optional<Vec3> position = {});
 
-    int FiremanReseved() const { return firemanReserved; }
-    void SetFiremanReseved(int count) { firemanReserved = count; }
+    int FiremanReserved() const { return firemanReserved; }
+    void SetFiremanReserved(int count) { firemanReserved = count; }
 
     const std::string& NextScene() const { return nextScene; }
     void SetNextScene(std::string name) { nextScene = std::move(name); }
@@ -94,8 +94,8 @@ public:
     void SetIsMuteSound(bool mute) { SetSoundVolume(mute ? 0 : GameData::kMaxVolume); }
 
     /// Expert mode: the level clock runs and trophies are earned.
-    bool HigthComplexity() const { return data.higthComplexity; }
-    void SetHigthComplexity(bool expert) { data.higthComplexity = expert; }
+    bool HighComplexity() const { return data.highComplexity; }
+    void SetHighComplexity(bool expert) { data.highComplexity = expert; }
 
     // A phone ignores changes to these two.
     bool Fullscreen() const { return data.fullscreen; }

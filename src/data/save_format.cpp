@@ -215,7 +215,7 @@ std::string EncodeSave(const GameData& data) {
                        {"soundVolume", data.soundVolume},
                        {"fullscreen", data.fullscreen},
                        {"systemCursor", data.systemCursor},
-                       {"higthComplexity", data.higthComplexity},
+                       {"higthComplexity", data.highComplexity},
                        {"selectedId", data.selectedId},
                        {"ids", ToJson(data.ids)},
                        {"easy", ToJson(data.easy)}};
@@ -239,7 +239,7 @@ std::optional<GameData> DecodeSave(std::string_view bytes) {
     Read(At(root, "soundVolume"), data.soundVolume, 0, GameData::kMaxVolume);
     Read(At(root, "fullscreen"), data.fullscreen);
     Read(At(root, "systemCursor"), data.systemCursor);
-    Read(At(root, "higthComplexity"), data.higthComplexity);
+    Read(At(root, "higthComplexity"), data.highComplexity);
     Read(At(root, "selectedId"), data.selectedId);
     const Names names(NamesIn(root));
     Read(At(root, "ids"), data.ids, names, false);

@@ -99,7 +99,7 @@ void GameGUIManager::Show(bool boosters) {
     }
     bottomPanelAnim->Play("bottom_panel_show");
     resourcesPanelAnim->Play("resource_panel_show");
-    if (Player::I().HigthComplexity()) timerPanelAnim->Play("timer_panel_show");
+    if (Player::I().HighComplexity()) timerPanelAnim->Play("timer_panel_show");
     if (boosters) boostsPanelAnim->Play("boosts_show");
 }
 
@@ -110,7 +110,7 @@ void GameGUIManager::Hide(bool boosters) {
     }
     bottomPanelAnim->Play("bottom_panel_hide");
     resourcesPanelAnim->Play("resource_panel_hide");
-    if (Player::I().HigthComplexity()) timerPanelAnim->Play("timer_panel_hide");
+    if (Player::I().HighComplexity()) timerPanelAnim->Play("timer_panel_hide");
     if (boosters) boostsPanelAnim->Object().SetActive(false);
 }
 

@@ -246,7 +246,7 @@ void BaseMapObject::WorkFinished(Unit* worker, ActionType action) {
     workFinished_event.Raise();
 }
 
-void BaseMapObject::WorkCanseled() {
+void BaseMapObject::WorkCancelled() {
     EndJob();
 }
 

@@ -29,7 +29,7 @@ public:
     virtual void WorkFinished(Unit* worker, ActionType action);
 
     /// Forgets the running job: its countdown, its dust, and who had arrived.
-    void WorkCanseled();
+    void WorkCancelled();
 
     /// Whether an action on the object is open.
     bool IsInTaskQueue() const { return currentAction_passive != ActionType::Act_None; }

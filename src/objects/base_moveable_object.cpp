@@ -142,7 +142,7 @@ Routine BaseMoveableObject::CheckObstacleRemoved(Ref<Obstacle> targetObstacle) {
 void BaseMoveableObject::LookAt(Vec2 pos) {
     const Vec2 direction = Normalized(pos - Vec2(Position()));
     if (direction != Vec2(0, 0))
-        modelTransfrom->localRotation.y = glm::degrees(std::atan2(direction.x, direction.y));
+        modelTransform->localRotation.y = glm::degrees(std::atan2(direction.x, direction.y));
 }
 
 void BaseMoveableObject::PlayAnimation(ActionType action, const std::string& animName) {
@@ -184,7 +184,7 @@ void BaseMoveableObject::HandleGameTimeScaleChanged(float val) {
 }
 
 void BaseMoveableObject::SetVisibleCharacterModel(bool val) {
-    modelTransfrom->SetActive(val);
+    modelTransform->SetActive(val);
 
     // One that cannot be seen cannot be tapped: the tap goes to what lies behind.
     if (uiItem) uiItem->SetEnabled(val);

@@ -66,7 +66,7 @@ public:
     void Disable() { StopAllRoutines(); }
 
     /// Carries the sprite, with its shadow, and the animator. Its turn about y picks the facing.
-    Ref<SceneObject> modelTransfrom;
+    Ref<SceneObject> modelTransform;
     Ref<Animator> animator;
 
     /// What the walker was last sent to.

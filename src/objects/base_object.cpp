@@ -113,9 +113,9 @@ void BaseObject::GoHumorist() {
     }
 }
 
-void BaseObject::DinosaurDissapirance() {
+void BaseObject::DinosaurDisappearance() {
     if (spriteObject) spriteObject->SetEnabled(false);
-    Schedule::RemoveAction(Bind(this, &BaseObject::DinosaurDissapirance));
+    Schedule::RemoveAction(Bind(this, &BaseObject::DinosaurDisappearance));
 }
 
 }  // namespace hearthward

@@ -50,7 +50,7 @@ public:
     void GoHumorist();
 
     /// Hides the picture. For animation events.
-    void DinosaurDissapirance();
+    void DinosaurDisappearance();
 
     int ObjectID() const { return objectID; }
     void SetObjectID(int id) { objectID = id; }
@@ -108,14 +108,14 @@ public:
     bool IsPortal() const { return Is(GameConsts::IsPortal); }
     bool IsProductionBuilding() const { return Is(GameConsts::IsProductionBuilding); }
     bool IsQuarry() const { return Is(GameConsts::IsQuarry); }
-    bool IsRemuve() const { return Is(GameConsts::IsObstacleRemuve); }
+    bool IsRemove() const { return Is(GameConsts::IsObstacleRemove); }
     bool IsRepeater() const { return Is(GameConsts::IsRepeater); }
     bool IsResource() const { return Is(GameConsts::IsResource); }
     bool IsSawmill() const { return Is(GameConsts::IsSawmill); }
     bool IsSignalfire() const { return Is(GameConsts::IsObst_Signalfire); }
     bool IsSleepyhead() const { return Is(GameConsts::IsObst_Sleepyhead); }
     bool IsStatue() const { return Is(GameConsts::IsStatue); }
-    bool IsStoneheadge() const { return Is(GameConsts::IsStoneheadge); }
+    bool IsStonehenge() const { return Is(GameConsts::IsStonehenge); }
     bool IsTower() const { return Is(GameConsts::IsTower); }
     bool IsTroll() const { return Is(GameConsts::IsObst_Troll); }
     bool IsWaterColumn() const { return Is(GameConsts::IsWaterColumn); }

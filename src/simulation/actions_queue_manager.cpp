@@ -158,18 +158,19 @@ void ActionsQueueManager::DropActionsWithoutTarget() {
 void ActionsQueueManager::Dispatch(const std::shared_ptr<Action>& action) {
     const auto canGive = [&](const House* house) {
         const ResourceType kind = house->workerType;
-        return action->usedWorkesCountByType[kind] < action->cost[kind] && house->haveFreeWorkers();
+        return action->usedWorkersCountByType[kind] < action->cost[kind] && house->haveFreeWorkers();
     };
 
     // While everyone is busy, which is most of the time, no path is searched.
     std::vector<House*> houses = ObjectsManager::I().HousesList();
     std::erase_if(houses, std::not_fn(canGive));
-    std::vector<HousePath> ways = ObjectsManager::I().GetHousesWithPathesTo(action->target, houses, false);
+    std::vector<HousePath> ways = ObjectsManager::I().GetHousesWithPathsTo(action->target, houses, false);
     std::ranges::stable_sort(ways, std::less(), [](const HousePath& way) { return way.path.length; });
 
     for (const auto& [path, house] : ways) {
         while (Holds(actionsQueue, action) && canGive(house) && Send(*house, action)) {
-            if (action->usedWorkesCountByType.IsEnoughWorkers(action->cost)) std::erase(actionsQueue, action);
+            if (action->usedWorkersCountByType.IsEnoughWorkers(action->cost))
+                std::erase(actionsQueue, action);
         }
     }
 }
@@ -181,7 +182,7 @@ bool ActionsQueueManager::Send(House& house, const std::shared_ptr<Action>& acti
     if (house.workerType == ResourceType::Res_Humorist)
         AudioManager::I().PlaySound(AudioClipId::sound_humorist_start_walk);
     action->usedWorkers.emplace_back(unit);
-    ++action->usedWorkesCountByType[house.workerType];
+    ++action->usedWorkersCountByType[house.workerType];
     if (!Holds(actionsInProgress, action)) Begin(action);
     return true;
 }
@@ -210,7 +211,7 @@ void ActionsQueueManager::WorkerFinishedWork(Unit* worker, ActionType actType, B
     if (action->usedWorkers.empty()) Close(action);
 }
 
-void ActionsQueueManager::WorkerCanseledWork(Unit* worker, ActionType actType, BaseObject* /*target*/) {
+void ActionsQueueManager::WorkerCancelledWork(Unit* worker, ActionType actType, BaseObject* /*target*/) {
     if (const auto action = FindJob(actionsInProgress, worker, actType)) Cancel(action);
 }
 
@@ -218,7 +219,7 @@ void ActionsQueueManager::Cancel(const std::shared_ptr<Action>& action) {
     Close(action);
     for (BaseMapObject* site : WorkSites(action->target)) {
         site->neededWorkers = 0;
-        site->WorkCanseled();
+        site->WorkCancelled();
     }
     for (Unit* unit : Living(action->usedWorkers)) unit->CancelJob();
     Player::I().AddResources(Goods(action->cost));

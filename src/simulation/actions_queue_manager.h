@@ -27,7 +27,7 @@ public:
 
         /// The units that were sent and have not finished.
         std::vector<Ref<Unit>> usedWorkers;
-        ResourcesAmount usedWorkesCountByType;
+        ResourcesAmount usedWorkersCountByType;
 
         Ref<SceneObject> gui_checkmark;
         Ref<SceneObject> gui_circle;
@@ -53,7 +53,7 @@ public:
     void WorkerFinishedWork(Unit* worker, ActionType actType, BaseObject* target);
 
     /// One unit gives up, which ends the job for all: it is refunded, and its whole crew is called off.
-    void WorkerCanseledWork(Unit* worker, ActionType actType, BaseObject* target);
+    void WorkerCancelledWork(Unit* worker, ActionType actType, BaseObject* target);
 
     Template template_checkmark;
     Template template_circle;

@@ -89,7 +89,7 @@ void BoostsManager::LoadData(const std::vector<int>& availableBoosts) {
             std::ranges::find(availableBoosts, static_cast<int>(type)) != availableBoosts.end();
 
         // Without the clock there is no time to freeze.
-        boost.isAvailable = isOffered && (RuleOf(type).type != FreezeTime || Player::I().HigthComplexity());
+        boost.isAvailable = isOffered && (RuleOf(type).type != FreezeTime || Player::I().HighComplexity());
     }
 }
 

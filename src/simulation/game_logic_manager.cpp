@@ -15,7 +15,7 @@
 #include "objects/structures/water_column.h"
 #include "simulation/actions_queue_manager.h"
 #include "simulation/boosts_manager.h"
-#include "simulation/hints/pathes_utility.h"
+#include "simulation/hints/paths_utility.h"
 #include "simulation/objects_manager.h"
 #include "simulation/task_manager.h"
 
@@ -35,7 +35,7 @@ std::optional<Vec3> PlaceOf(const BaseObject* obj) {
 
 /// The paths light up first, so that the warning can keep clear of what blocks them.
 void WarnOfNoWay(BaseObject& obj) {
-    PathesUtility::I().HighlightPathesForObject(&obj);
+    PathsUtility::I().HighlightPathsForObject(&obj);
     if (obj.IsEnemyUnit() && std::ranges::none_of(ObjectsManager::I().HousesList(), &House::IsFiremanHouse)) {
         ActionPanelsManager::I().ShowPanel_NoRaptorStation(obj);
     } else {
@@ -74,7 +74,7 @@ void GameLogicManager::SetSelectedObject(BaseObject* obj) {
 
 void GameLogicManager::OnSelectedObjectChanged(BaseObject* obj) {
     if (!obj || (obj->uiItem && !obj->uiItem->IsEnabled())) {
-        PathesUtility::I().HighlightPathesForObject(nullptr);
+        PathsUtility::I().HighlightPathsForObject(nullptr);
         return;
     }
 

@@ -76,14 +76,14 @@ ResourcesAmount RemovalCost(const BaseObject& obj) {
     ObjectsDataManager& table = ObjectsDataManager::I();
     const int stage = obj.additionalInfo_1;
     if (obj.IsWaterlily() && stage == 1) return table.GetRemoveKrakenCost();
-    if (obj.IsCatapult() && stage == 1) return table.GetBuidArcheopterixCost();
-    if (obj.IsObst_Castle() && stage == 1) return table.GetBuidCastleCost();
-    if (obj.IsEnemySnake() && stage == 1) return table.GetRemuve(Act_Type_Raw::act_remove_enemy_snake);
-    if (obj.IsEnemyWolf() && stage > 0) return table.GetRemuve(Act_Type_Raw::act_remove_enemy_wolf);
-    if (obj.IsEnemyLion() && stage > 0) return table.GetRemuve(Act_Type_Raw::act_remove_enemy_lion);
-    if (obj.IsEnemyBird() && stage > 0) return table.GetRemuve(Act_Type_Raw::act_remove_enemy_bird);
-    if (obj.IsEnemybase() && stage == 2) return table.GetRemuve(Act_Type_Raw::act_remove_enemybase03);
-    if (obj.IsEnemybase() && stage == 1) return table.GetRemuve(Act_Type_Raw::act_remove_enemybase02);
+    if (obj.IsCatapult() && stage == 1) return table.GetBuildArcheopteryxCost();
+    if (obj.IsObst_Castle() && stage == 1) return table.GetBuildCastleCost();
+    if (obj.IsEnemySnake() && stage == 1) return table.GetRemove(Act_Type_Raw::act_remove_enemy_snake);
+    if (obj.IsEnemyWolf() && stage > 0) return table.GetRemove(Act_Type_Raw::act_remove_enemy_wolf);
+    if (obj.IsEnemyLion() && stage > 0) return table.GetRemove(Act_Type_Raw::act_remove_enemy_lion);
+    if (obj.IsEnemyBird() && stage > 0) return table.GetRemove(Act_Type_Raw::act_remove_enemy_bird);
+    if (obj.IsEnemybase() && stage == 2) return table.GetRemove(Act_Type_Raw::act_remove_enemybase03);
+    if (obj.IsEnemybase() && stage == 1) return table.GetRemove(Act_Type_Raw::act_remove_enemybase02);
     return table.GetObstRemoveCost(obj.GetObjectType());
 }
 

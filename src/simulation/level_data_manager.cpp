@@ -72,7 +72,7 @@ void LevelDataManager::ClearLevel() {
 
     Player& player = Player::I();
     player.ResourcesHave().Clear();
-    player.SetFiremanReseved(0);
+    player.SetFiremanReserved(0);
     player.snow = 0;
 }
 

@@ -46,7 +46,7 @@ constexpr std::pair<KindSet, Template Registry::*> kTemplates[] = {
     {IsBeeHives, &Registry::template_beehives},
     {IsDeadTree, &Registry::template_deadTree},
     {IsGardenTree, &Registry::template_gardenTree},
-    {IsStoneheadge, &Registry::template_stoneHeadge},
+    {IsStonehenge, &Registry::template_stonehenge},
     {IsMagicTree, &Registry::template_magicTree},
     {IsFishNet, &Registry::template_fishnet},
     {IsTower, &Registry::template_tower},
@@ -93,7 +93,7 @@ constexpr VariantRange kVariantRanges[] = {
     {IsWaterColumn, &LDObject::additionalInfo_2, 0, 2},
     {IsBeeHives | IsObst_Bees, &LDObject::additionalInfo_2, 1, 3},
     {IsPortal, &LDObject::additionalInfo_2, 0, 5},
-    {IsStoneheadge, &LDObject::additionalInfo_2, 1, 4},
+    {IsStonehenge, &LDObject::additionalInfo_2, 1, 4},
     {IsDeadTree, &LDObject::additionalInfo_2, 0, 3},
     {IsObst_Troll, &LDObject::additionalInfo_2, 0, 1},
     {IsObst_Bridge, &LDObject::additionalInfo_2, 0, 2},
@@ -203,9 +203,9 @@ void ObjectsManager::ClearAll() {
     hallsList.clear();
     portalList.clear();
     beesList.clear();
-    firemans.clear();
-    firemansToHouse.clear();
-    enemysToWashing.clear();
+    firemen.clear();
+    firemenToHouse.clear();
+    enemiesToWashing.clear();
     taskObjectPoints.clear();
 }
 
@@ -248,8 +248,8 @@ std::vector<Portal*> ObjectsManager::PortalList() const {
     return Living(portalList);
 }
 
-std::vector<Fireman*> ObjectsManager::Firemans() const {
-    return Living(firemans);
+std::vector<Fireman*> ObjectsManager::Firemen() const {
+    return Living(firemen);
 }
 
 BaseObject* ObjectsManager::GetObjectById(int id) const {
@@ -260,12 +260,12 @@ BaseObject* ObjectsManager::GetObjectById(int id) const {
 }
 
 void ObjectsManager::AddFireman(Fireman* fireman) {
-    firemans.emplace_back(fireman);
+    firemen.emplace_back(fireman);
 }
 
-std::vector<HousePath> ObjectsManager::GetHousesWithPathesTo(const BaseObject* target,
-                                                             const std::vector<House*>& houses,
-                                                             bool ignoreObstacles) const {
+std::vector<HousePath> ObjectsManager::GetHousesWithPathsTo(const BaseObject* target,
+                                                            const std::vector<House*>& houses,
+                                                            bool ignoreObstacles) const {
     std::vector<HousePath> found;
     for (House* house : houses) {
         PathInfo path = house == target
@@ -277,12 +277,12 @@ std::vector<HousePath> ObjectsManager::GetHousesWithPathesTo(const BaseObject* t
     return found;
 }
 
-std::vector<HousePath> ObjectsManager::GetHousesWithPathesTo(const BaseObject* target,
-                                                             bool ignoreObstacles) const {
-    return GetHousesWithPathesTo(target, HousesList(), ignoreObstacles);
+std::vector<HousePath> ObjectsManager::GetHousesWithPathsTo(const BaseObject* target,
+                                                            bool ignoreObstacles) const {
+    return GetHousesWithPathsTo(target, HousesList(), ignoreObstacles);
 }
 
-std::vector<HousePath> ObjectsManager::GetPathesToPerformAction(
+std::vector<HousePath> ObjectsManager::GetPathsToPerformAction(
     const BaseObject* objToWork, const std::vector<ResourceType>& neededHouseTypes,
     bool ignoreObstacles) const {
     std::vector<House*> houses;
@@ -291,12 +291,12 @@ std::vector<HousePath> ObjectsManager::GetPathesToPerformAction(
             if (house && house->workerType == kind) houses.push_back(house);
         }
     }
-    return GetHousesWithPathesTo(objToWork, houses, ignoreObstacles);
+    return GetHousesWithPathsTo(objToWork, houses, ignoreObstacles);
 }
 
 bool ObjectsManager::PathExists(const BaseObject* objToWork, const ResourcesAmount& workersAmount) const {
     ResourcesAmount withinReach;
-    for (const auto& [path, house] : GetPathesToPerformAction(objToWork, workersAmount.WorkersTypes(), false))
+    for (const auto& [path, house] : GetPathsToPerformAction(objToWork, workersAmount.WorkersTypes(), false))
         withinReach[house->workerType] += house->workersCount();
     return withinReach.IsEnoughWorkers(workersAmount);
 }
@@ -309,7 +309,7 @@ void ObjectsManager::DeInitHouses() {
     for (House* house : HousesList()) house->DeInit(false, 0);
 }
 
-void ObjectsManager::DeInitRaprots() {
+void ObjectsManager::DeInitRaptors() {
     for (House* house : HousesList()) {
         if (!house->IsFiremanHouse()) continue;
         house->DeInit(false, 0);

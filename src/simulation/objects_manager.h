@@ -46,7 +46,7 @@ public:
     std::vector<WaterColumn*> WaterColumnsList() const;
     std::vector<BaseMapObject*> HallsList() const;
     std::vector<Portal*> PortalList() const;
-    std::vector<Fireman*> Firemans() const;
+    std::vector<Fireman*> Firemen() const;
     BaseObject* GetObjectById(int id) const;
 
     /// Lists an object that has been set up.
@@ -56,12 +56,12 @@ public:
     void AddFireman(Fireman* fireman);
 
     /// Those of the houses (or of all houses) from which a way leads to the target.
-    std::vector<HousePath> GetHousesWithPathesTo(const BaseObject* target, const std::vector<House*>& houses,
-                                                 bool ignoreObstacles) const;
-    std::vector<HousePath> GetHousesWithPathesTo(const BaseObject* target, bool ignoreObstacles) const;
-    std::vector<HousePath> GetPathesToPerformAction(const BaseObject* objToWork,
-                                                    const std::vector<ResourceType>& neededHouseTypes,
-                                                    bool ignoreObstacles) const;
+    std::vector<HousePath> GetHousesWithPathsTo(const BaseObject* target, const std::vector<House*>& houses,
+                                                bool ignoreObstacles) const;
+    std::vector<HousePath> GetHousesWithPathsTo(const BaseObject* target, bool ignoreObstacles) const;
+    std::vector<HousePath> GetPathsToPerformAction(const BaseObject* objToWork,
+                                                   const std::vector<ResourceType>& neededHouseTypes,
+                                                   bool ignoreObstacles) const;
 
     /// Whether the houses that can reach the object hold that many units, busy or not.
     bool PathExists(const BaseObject* objToWork, const ResourcesAmount& workersAmount) const;
@@ -80,14 +80,14 @@ public:
     void AddWarrior(Fireman* fireman, bool move);
     void MoveWarriors();
     void MoveWarriors(float delay);
-    void ReplaceEmenyToWarrior(EnemyUnit* enemy);
+    void ReplaceEnemyToWarrior(EnemyUnit* enemy);
 
     /// A beaten beast waits here until there is a pool to run to.
     void AddEnemy(EnemyUnit* enemy);
     void WashingEnemies();
 
     void DeInitHouses();
-    void DeInitRaprots();
+    void DeInitRaptors();
 
     /// Where the objects stand that the level marks for its tasks.
     std::vector<Vec3> taskObjectPoints;
@@ -122,7 +122,7 @@ public:
     Template template_waterColumn;
     Template template_deadTree;
     Template template_gardenTree;
-    Template template_stoneHeadge;
+    Template template_stonehenge;
     Template template_magicTree;
     Template template_fishnet;
     Template template_tower;
@@ -168,9 +168,9 @@ private:
     std::vector<Ref<BaseMapObject>> hallsList;
     std::vector<Ref<Portal>> portalList;
     std::map<int, Ref<Bees>> beesList;
-    std::vector<Ref<Fireman>> firemans;
-    std::vector<Ref<Fireman>> firemansToHouse;
-    std::vector<Ref<EnemyUnit>> enemysToWashing;
+    std::vector<Ref<Fireman>> firemen;
+    std::vector<Ref<Fireman>> firemenToHouse;
+    std::vector<Ref<EnemyUnit>> enemiesToWashing;
 };
 
 }  // namespace hearthward

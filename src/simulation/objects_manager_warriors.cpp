@@ -29,7 +29,7 @@ void MoveIn(Fireman& fireman, House& house) {
 }  // namespace
 
 void ObjectsManager::AddWarrior(Fireman* fireman, bool move) {
-    AddOnce(firemansToHouse, fireman);
+    AddOnce(firemenToHouse, fireman);
     if (move) MoveWarriors();
 }
 
@@ -43,35 +43,35 @@ void ObjectsManager::MoveWarriors() {
         return !house->IsFiremanHouse() || std::ssize(house->workers) >= house->level;
     });
 
-    for (Fireman* fireman : Living(firemansToHouse)) {
-        const std::vector<HousePath> reachable = GetHousesWithPathesTo(fireman, withRoom, false);
+    for (Fireman* fireman : Living(firemenToHouse)) {
+        const std::vector<HousePath> reachable = GetHousesWithPathsTo(fireman, withRoom, false);
         if (reachable.empty()) continue;
 
         // A house takes one warrior at a time.
         House* house = reachable.front().house;
         std::erase(withRoom, house);
-        std::erase(firemansToHouse, fireman);
+        std::erase(firemenToHouse, fireman);
         MoveIn(*fireman, *house);
     }
-    if (!firemansToHouse.empty()) LogDebug("{} warriors wait for a house", firemansToHouse.size());
+    if (!firemenToHouse.empty()) LogDebug("{} warriors wait for a house", firemenToHouse.size());
 }
 
-void ObjectsManager::ReplaceEmenyToWarrior(EnemyUnit* enemy) {
+void ObjectsManager::ReplaceEnemyToWarrior(EnemyUnit* enemy) {
     auto& fireman = static_cast<Fireman&>(Create(template_fireman, enemy->Position()));
-    const Vec3 turn = enemy->modelTransfrom->localRotation;
-    fireman.modelTransfrom->localRotation = {0, turn.y, turn.z};
+    const Vec3 turn = enemy->modelTransform->localRotation;
+    fireman.modelTransform->localRotation = {0, turn.y, turn.z};
     fireman.SetObjectPathPoint(enemy->ObjectPathPoint());
-    std::erase(enemysToWashing, enemy);
+    std::erase(enemiesToWashing, enemy);
     AddWarrior(&fireman, false);
 }
 
 void ObjectsManager::AddEnemy(EnemyUnit* enemy) {
-    AddOnce(enemysToWashing, enemy);
+    AddOnce(enemiesToWashing, enemy);
 }
 
 void ObjectsManager::WashingEnemies() {
-    std::erase(enemysToWashing, nullptr);
-    for (EnemyUnit* enemy : Living(enemysToWashing)) enemy->RunToDie();
+    std::erase(enemiesToWashing, nullptr);
+    for (EnemyUnit* enemy : Living(enemiesToWashing)) enemy->RunToDie();
 }
 
 }  // namespace hearthward

@@ -144,10 +144,10 @@ ObjectType CountedKind(int taskType) {
 
 void TaskManager::LoadData(const LDStartCondition& /*start_condition*/, const LDEndCondition& end_condition,
                            const std::vector<LDTask>& level_tasks) {
-    endCodtitionAmount03 = end_condition.end_condition_amount03;
-    endCodtitionAmount02 = end_condition.end_condition_amount02;
-    endCodtitionAmount01 = end_condition.end_condition_amount01;
-    endConditionAmountTotal = endCodtitionAmount01;
+    endConditionAmount03 = end_condition.end_condition_amount03;
+    endConditionAmount02 = end_condition.end_condition_amount02;
+    endConditionAmount01 = end_condition.end_condition_amount01;
+    endConditionAmountTotal = endConditionAmount01;
 
     for (std::size_t slot = 0; slot < std::min(level_tasks.size(), taskType.size()); ++slot) {
         taskType[slot] = level_tasks[slot].task_type;
@@ -167,7 +167,7 @@ void TaskManager::LoadData(const LDStartCondition& /*start_condition*/, const LD
 void TaskManager::AddToDictionaries(std::size_t slot) {
     const auto task = static_cast<TaskType>(taskType[slot]);
     if (const auto resource = Lookup(kGatherTasks, task)) {
-        resoursesIndexes[slot] = *resource;
+        resourcesIndexes[slot] = *resource;
     } else if (const auto kind = Lookup(kObjectTasks, task)) {
         objectsIndexes[slot] = *kind;
     } else if (task != TaskType::NONE) {
@@ -176,9 +176,9 @@ void TaskManager::AddToDictionaries(std::size_t slot) {
 }
 
 void TaskManager::ClearAll() {
-    endCodtitionAmount03 = endCodtitionAmount02 = endCodtitionAmount01 = endConditionAmountTotal = 0;
+    endConditionAmount03 = endConditionAmount02 = endConditionAmount01 = endConditionAmountTotal = 0;
     taskType = taskAmount = taskHaveAmount = {};
-    resoursesIndexes.clear();
+    resourcesIndexes.clear();
     objectsIndexes.clear();
     savedIndexes.clear();
     ZqTaskManager::Clear();
@@ -191,7 +191,7 @@ void TaskManager::ClearAll() {
 }
 
 void TaskManager::Handleevent_resourcesAmountChanged() {
-    for (const auto& [slot, resource] : resoursesIndexes) {
+    for (const auto& [slot, resource] : resourcesIndexes) {
         taskHaveAmount[slot] = Player::I().ResourcesHave()[resource];
         event_taskChanged.Raise();
     }

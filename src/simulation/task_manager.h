@@ -44,9 +44,9 @@ public:
     std::array<int, maxNumTasks> taskHaveAmount{};
 
     // The seconds within which three, two and one star are earned.
-    int endCodtitionAmount03 = 0;
-    int endCodtitionAmount02 = 0;
-    int endCodtitionAmount01 = 0;
+    int endConditionAmount03 = 0;
+    int endConditionAmount02 = 0;
+    int endConditionAmount01 = 0;
     int endConditionAmountTotal = 0;
 
     Event<> event_tasksCompleted;
@@ -57,7 +57,7 @@ private:
     void Count(ObjectType kind);
     void CheckSoon();
 
-    std::map<std::size_t, ResourceType> resoursesIndexes;
+    std::map<std::size_t, ResourceType> resourcesIndexes;
     std::map<std::size_t, ObjectType> objectsIndexes;
     std::vector<int> savedIndexes;
 };

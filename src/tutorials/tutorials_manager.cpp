@@ -37,7 +37,7 @@ void TutorialsManager::OnDisable() {
 }
 
 const Template* TutorialsManager::FindTemplate(int level) const {
-    if (level == kClockLevel && !Player::I().HigthComplexity()) return nullptr;
+    if (level == kClockLevel && !Player::I().HighComplexity()) return nullptr;
     const auto row = std::ranges::find(implementationsTemplatesDescriptions, level,
                                        &ImplementationTemplateDescription::targetLevel);
     return row == implementationsTemplatesDescriptions.end() ? nullptr : &row->targetTemplate;

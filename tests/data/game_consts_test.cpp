@@ -14,7 +14,7 @@ TEST(GameConsts, ObstacleGroupsCoverTheirNumbersAndNoOthers) {
     const std::pair<KindSet, Runs> groups[] = {
         {IsObstacle,
          {{24, 38}, {55, 55}, {57, 57}, {60, 60}, {68, 68}, {75, 79}, {81, 81}, {85, 91}, {94, 107}}},
-        {IsObstacleRemuve,
+        {IsObstacleRemove,
          {{24, 38}, {55, 55}, {57, 57}, {60, 60}, {78, 78}, {85, 85}, {94, 94}, {100, 101}}},
         {IsQuarnGetSpriteName, {{76, 77}, {79, 91}, {94, 99}, {101, 107}}},
     };
@@ -45,9 +45,9 @@ TEST(GameConsts, StringIdsAreFormedForKnownKindsOnly) {
         {TaskToString(65) + TaskToString(31) + TaskToString(-1) + TaskToString(86), ""},
         {ObjectTypeToInfoName(Obj_Sawmill02), "game_hnt_build05_upgrade02"},
         {ObjectTypeToInfoName(Obj_WizardHouse01) + ObjectTypeToInfoName(Obj_MaxIndex), ""},
-        {GetTrophieStrings(AchievementType::Boatman).title, "achievements_txt_bonus03_name"},
-        {GetTrophieStrings(0).body, "achievements_txt_goal01_description"},
-        {GetTrophieStrings(3).title, ""},
+        {GetTrophyStrings(AchievementType::Boatman).title, "achievements_txt_bonus03_name"},
+        {GetTrophyStrings(0).body, "achievements_txt_goal01_description"},
+        {GetTrophyStrings(3).title, ""},
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);

@@ -35,7 +35,7 @@ GameData Progress(int level) {
     data.soundVolume = 0;
     data.fullscreen = false;
     data.systemCursor = true;
-    data.higthComplexity = false;
+    data.highComplexity = false;
     data.selectedId = "Ёж";
     for (const char* name : {"Zoe", "Ёж", "Abe"}) {
         data.ids.Add(name, record);

@@ -129,7 +129,7 @@ TEST_P(ServicesTest, TheEditionPicksTheLogoAndHidesWhatItLacks) {
                          build.autoSet = isStandard;
                          build.type = BuildTypes::CollectEdition;
                      }});
-        EXPECT_NE(CreateObject("Extras").Add<OffStandartEdition>().Object().IsActive(), isStandard);
+        EXPECT_NE(CreateObject("Extras").Add<OffStandardEdition>().Object().IsActive(), isStandard);
         auto& logo = CreateObject("Logo").Add<Sprite>();
         logo.Object().Add<ZqLogoLocalization>();
         RunFrames(3);

@@ -7,23 +7,23 @@
 #include "framework/scene_utilities.h"
 #include "framework/widgets/filled_sprite.h"
 #include "framework/widgets/sprite_button.h"
-#include "framework/widgets/trancate_label.h"
+#include "framework/widgets/truncate_label.h"
 #include "support/engine_test.h"
 
 namespace hearthward {
 namespace {
 
-using enum TrancateStyle;
+using enum TruncateStyle;
 using WidgetTest = EngineTest;
 
 TEST(Truncation, CutsCharactersNotBytes) {
-    const std::tuple<const char*, TrancateStyle, const char*> cases[] = {
-        {"абвгдежзи", kTrancateRight, "абвгд..."},
-        {"абвгдежзи", kTrancateLeft, "...дежзи"},
-        {"1234567890", kTrancateCenter, "12...3890"},
-        {"12...3890", kTrancateCenter, "...10"},
-        {"12345", kTrancateCenter, "..."},
-        {"абв", kTrancateRight, "..."},
+    const std::tuple<const char*, TruncateStyle, const char*> cases[] = {
+        {"абвгдежзи", kTruncateRight, "абвгд..."},
+        {"абвгдежзи", kTruncateLeft, "...дежзи"},
+        {"1234567890", kTruncateCenter, "12...3890"},
+        {"12...3890", kTruncateCenter, "...10"},
+        {"12345", kTruncateCenter, "..."},
+        {"абв", kTruncateRight, "..."},
     };
     for (const auto& [text, style, cut] : cases) EXPECT_EQ(TruncateOnce(text, style), cut);
 }
@@ -31,11 +31,11 @@ TEST(Truncation, CutsCharactersNotBytes) {
 TEST_F(WidgetTest, ALabelShrinksBeforeItCuts) {
     SceneObject& object = CreateObject("Label");
     object.SetActive(false);
-    auto& label = object.Add<TrancateLabel>();
+    auto& label = object.Add<TruncateLabel>();
     label.label = object.Add<Text>(TextStyle{}, "Hearthkeeper");
     label.maxSizeX = label.Bounds().Size().x * 0.8f;
     label.minTextScale = 0.5f;
-    label.trancateStyle = kTrancateRight;
+    label.truncateStyle = kTruncateRight;
     object.SetActive(true);
     EXPECT_EQ(label.text(), "Hearthkeeper");
     EXPECT_NEAR(label.scale().x, 0.8f, 0.02f);

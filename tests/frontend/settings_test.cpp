@@ -59,7 +59,7 @@ TEST_F(SettingsTest, OkKeepsTheChangesAndCancelPutsThemAllBack) {
 
         Launch();
         EXPECT_EQ(Player::I().MusicVolume(), keeps ? 0 : 50);
-        EXPECT_EQ(Player::I().HigthComplexity(), !keeps);
+        EXPECT_EQ(Player::I().HighComplexity(), !keeps);
         EXPECT_EQ(Player::I().SystemCursor(), keeps);
         Enter("MetaMap");
     }
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, InALevelANewScreenModeAsksBeforeItRestarts) {
 
     Press("CancelButton");
     EXPECT_TRUE(IsShown("PausePanel"));
-    EXPECT_TRUE(Player::I().HigthComplexity());
+    EXPECT_TRUE(Player::I().HighComplexity());
 
     zvSingleWindowManager::GetWndManager().ChangeWndTo("SettingsPanel");
     RunSeconds(1);

@@ -16,7 +16,7 @@ TEST_F(Effects, EveryEffectButTheWorkDustEndsByItselfAndOnce) {
     for (const EffectType type :
          {kEffect_LevelFinish, kEffect_BuildingEnd, kEffect_BuildingLevelUp, kEffect_BuildingLoop,
           kEffect_StoneDestruction, kEffect_WoodDestruction, kEffect_WorkSpark, kEffect_FallDownResource,
-          kEffect_FlyUpResurces, kEffect_FarmGrow, kEffect_CommonMagic, kEffect_BoostAvailable,
+          kEffect_FlyUpResources, kEffect_FarmGrow, kEffect_CommonMagic, kEffect_BoostAvailable,
           kEffect_Butterflies}) {
         EffectManager::I().CreateEffect(type, true)->OnFinishEffect.Add([&] { ++finished; });
     }

@@ -114,7 +114,7 @@ TEST_F(Hud, NoStarIsLostWithoutRisingLimitsOrOutsideExpertMode) {
     EXPECT_EQ(TimerPanel::I().timeProgress->Value(), 1);
 
     level.end_condition = {0, 1, 2, 3};
-    Player::I().SetHigthComplexity(false);
+    Player::I().SetHighComplexity(false);
     StartLevel();
     RunSeconds(4);
     EXPECT_EQ(Player::I().currStarsAmount, 3);

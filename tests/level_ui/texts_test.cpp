@@ -62,8 +62,8 @@ TEST_P(LevelTexts, EveryTaskObjectAndTrophyHasANameThatFits) {
         Try(*popup.textNeed, Localized(label));
 
     for (const AchievementType trophy : ValuesOf<AchievementType>()) {
-        const GameConsts::TrophyStrings ids = GameConsts::GetTrophieStrings(trophy);
-        Try(*Find<GameAchievementPanel>()->trophieName, Localized(ids.title));
+        const GameConsts::TrophyStrings ids = GameConsts::GetTrophyStrings(trophy);
+        Try(*Find<GameAchievementPanel>()->trophyName, Localized(ids.title));
         Try(*AchievementDescription::I().titleLabel, Localized(ids.title));
         Try(*AchievementDescription::I().bodyLabel, Localized(ids.body));
     }

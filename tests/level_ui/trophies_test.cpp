@@ -29,7 +29,7 @@ TEST_F(Trophies, ADeedEarnsItsTrophyOnceAndOnlyInExpertMode) {
     const int rock = Put(ObjectType::Obst_Stone01, 1);
     StartWith(50);
     for (const auto& [isExpert, earned] : {std::pair{false, 0}, {true, 1}, {true, 0}}) {
-        Player::I().SetHigthComplexity(isExpert);
+        Player::I().SetHighComplexity(isExpert);
         StartLevel();
         ASSERT_TRUE(Work(rock));
         EXPECT_EQ(Earned(), std::vector(earned, Sinker));
@@ -84,7 +84,7 @@ TEST_F(Trophies, TheFinishWindowShowsEveryTrophyOfTheWinReadablyOnASmallScreen) 
     for (const AchievementElement* icon : Find<FinishPanel>()->trophies) {
         if (!icon->IsLive()) continue;
         shown.push_back(icon->type);
-        places.push_back(LocalToScreen(icon->Object())(icon->trophieSprite->Bounds()));
+        places.push_back(LocalToScreen(icon->Object())(icon->trophySprite->Bounds()));
     }
     EXPECT_EQ(shown, Earned());
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -148,7 +148,7 @@ TEST_F(Trophies, TheBannerWaitsWhileItsTrophyIsHeld) {
     AchievementManager::I().EarnAchievement(Pupil);
     RunSeconds(1);
 
-    const AchievementElement& icon = *Find<GameAchievementPanel>()->trophieIcon;
+    const AchievementElement& icon = *Find<GameAchievementPanel>()->trophyIcon;
     const Vec2 place = ScreenPosition(icon.Object());
     platform->Inject(PointerEvent{PointerEvent::Kind::Pressed, place});
     RunSeconds(6);

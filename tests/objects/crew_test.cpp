@@ -165,8 +165,8 @@ TEST_F(Crew, AUnitCalledOffInACabinGetsOffWhereHeWentInAndGoesHomeFromThere) {
 
     Tap(pile);
     ASSERT_TRUE(RunUntil([&] { return worker.isRunPaused; }));
-    ActionsQueueManager::I().WorkerCanseledWork(&worker, worker.currentAction, Object(pile));
-    EXPECT_TRUE(worker.modelTransfrom->IsActive());
+    ActionsQueueManager::I().WorkerCancelledWork(&worker, worker.currentAction, Object(pile));
+    EXPECT_TRUE(worker.modelTransform->IsActive());
     float farthest = worker.Position().x;
     ASSERT_TRUE(RunUntil([&] {
         farthest = std::max(farthest, worker.Position().x);
@@ -262,8 +262,8 @@ TEST_F(Crew, AFiremanWhoIsCalledOffLeavesTheWellToTheNextInLine) {
 
     for (const int fire : fires) Tap(fire);
     ASSERT_TRUE(RunUntil([&] { return Object<WaterColumn>(well)->bucket->IsActive(); }));
-    ActionsQueueManager::I().WorkerCanseledWork(&Member(house), ActionType::Act_Obst_Remove,
-                                                Object(fires[0]));
+    ActionsQueueManager::I().WorkerCancelledWork(&Member(house), ActionType::Act_Obst_Remove,
+                                                 Object(fires[0]));
     ASSERT_TRUE(RunUntilIdle(20));
     EXPECT_TRUE(Object(fires[0]));
     EXPECT_FALSE(Object(fires[1]));
@@ -317,7 +317,7 @@ TEST_F(Crew, AFreedWarriorJoinsTheHouseThatCanReachHimAndNoOther) {
     EXPECT_EQ(Wallet().fireman, 1);
     EXPECT_EQ(Object<House>(home)->freeWorkersCount(), 1);
     EXPECT_THAT(Object<House>(cutOff)->workers, testing::IsEmpty());
-    EXPECT_EQ(ObjectsManager::I().Firemans().size(), 1u);
+    EXPECT_EQ(ObjectsManager::I().Firemen().size(), 1u);
 }
 
 TEST_F(Crew, AHumoristCheersOnWhatHePassesAndLeavesNothingCheeredBehind) {

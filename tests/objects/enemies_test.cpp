@@ -243,12 +243,12 @@ TEST_F(Enemies, AWalkerInACabinTakesNoTaps) {
         const Ref<BaseMoveableObject> walker =
             kind == Obj_None ? Ref<BaseMoveableObject>(AwaitArrival<Chest>()) : AwaitArrival<Raider>();
         ASSERT_TRUE(walker);
-        ASSERT_TRUE(RunUntil([&] { return !walker->modelTransfrom->IsActive(); }));
+        ASSERT_TRUE(RunUntil([&] { return !walker->modelTransform->IsActive(); }));
         Click(walker->Object());
         EXPECT_NE(GameLogicManager::I().SelectedObject(), walker.Get());
         EXPECT_EQ(OpenActions(), 0);
 
-        ASSERT_TRUE(RunUntil([&] { return walker->modelTransfrom->IsActive(); }));
+        ASSERT_TRUE(RunUntil([&] { return walker->modelTransform->IsActive(); }));
         Tap(*walker);
         EXPECT_EQ(GameLogicManager::I().SelectedObject(), walker.Get());
     }

@@ -31,7 +31,7 @@ protected:
 
     /// The name of the frame on show, such as "worker/Run/e#2".
     static std::string Picture(const BaseMoveableObject& walker) {
-        return walker.modelTransfrom->Get<Sprite>()->Frame()->name;
+        return walker.modelTransform->Get<Sprite>()->Frame()->name;
     }
 
     [[nodiscard]] bool RunUntilState(const BaseMoveableObject& walker, const std::string& state) {

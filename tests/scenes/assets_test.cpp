@@ -27,11 +27,11 @@
 #include "objects/enemies/enemy_unit.h"
 #include "platform/files.h"
 #include "simulation/actions_queue_manager.h"
-#include "simulation/hints/pathes_highlighter.h"
+#include "simulation/hints/paths_highlighter.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"
 #include "tutorials/guides/guide_data.h"
-#include "tutorials/mission_implamentation.h"
+#include "tutorials/mission_implementation.h"
 #include "tutorials/tutorials_manager.h"
 
 namespace hearthward {
@@ -112,7 +112,7 @@ TEST_F(ShippedAssets, TheWindowsOfTheMenuHaveAllThatTheyCanShow) {
         Player::I().achievements()[ToNumber(icon->type)] = 1;
         icon->Init(icon->type, false);
         icon->Init(icon->type, true);
-        EXPECT_THAT(icon->trophieSprite->SpriteName(), testing::EndsWith("_alt"));
+        EXPECT_THAT(icon->trophySprite->SpriteName(), testing::EndsWith("_alt"));
     }
 }
 
@@ -133,8 +133,8 @@ TEST_F(ShippedAssets, EveryTemplateOfTheLevelHasItsPicturesAndClips) {
     Build(ActionPanelsManager::I().workPanel);
     Build(ActionsQueueManager::I().template_checkmark);
     Build(ActionsQueueManager::I().template_circle);
-    Build(Find<PathesHighlighter>()->template_PathPoint);
-    Build(ZqMissionImplamentation::Instance->arrowTemplate);
+    Build(Find<PathsHighlighter>()->template_PathPoint);
+    Build(ZqMissionImplementation::Instance->arrowTemplate);
     for (const auto& tutorial : TutorialsManager::I().implementationsTemplatesDescriptions)
         Build(tutorial.targetTemplate);
     for (const char* name : {Chest::kTemplate, ZqBonfireFire::kLightTemplate})

@@ -54,7 +54,7 @@ std::set<std::string> FormedIds(const std::string& dataFolder) {
     for (const ObjectType type : ValuesOf<ObjectType>()) ids.insert(GameConsts::ObjectTypeToInfoName(type));
     for (const TaskType task : ValuesOf<TaskType>()) ids.insert(GameConsts::TaskToString(task));
     for (const AchievementType trophy : ValuesOf<AchievementType>()) {
-        const GameConsts::TrophyStrings strings = GameConsts::GetTrophieStrings(trophy);
+        const GameConsts::TrophyStrings strings = GameConsts::GetTrophyStrings(trophy);
         ids.insert({strings.title, strings.body});
     }
     for (const AudioClipId clip : ValuesOf<AudioClipId>()) {

@@ -110,8 +110,8 @@ TEST_F(ActionQueue, OneUnitGivingUpEndsTheJobForItsWholeCrew) {
 
     Tap(boulder);
     ASSERT_TRUE(RunUntil([&] { return Object<BaseMapObject>(boulder)->IsAllWorkersArrived(); }));
-    ActionsQueueManager::I().WorkerCanseledWork(Object<House>(house)->workers[0], ActionType::Act_Obst_Remove,
-                                                Object(boulder));
+    ActionsQueueManager::I().WorkerCancelledWork(Object<House>(house)->workers[0],
+                                                 ActionType::Act_Obst_Remove, Object(boulder));
     ASSERT_TRUE(RunUntilIdle());
     RunSeconds(10);
     EXPECT_EQ(Wallet(), before);

@@ -51,7 +51,7 @@ TEST_F(Boosts, WorkAndCoolDownOnGameTime) {
 
 TEST_F(Boosts, AreOnlyThoseThatTheLevelAndTheModeOffer) {
     for (const bool isExpert : {false, true}) {
-        Player::I().SetHigthComplexity(isExpert);
+        Player::I().SetHighComplexity(isExpert);
         Play();
         EXPECT_EQ(UseAtOnce(BoostType::FreezeTime), isExpert);
         EXPECT_FALSE(UseAtOnce(BoostType::WorkSpeed));

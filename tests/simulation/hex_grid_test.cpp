@@ -15,7 +15,7 @@ TEST_F(HexGridTest, AChangedCellMarksTheSidesWhereTheGroundChanges) {
                    {.index_i = 1, .index_j = 0},
                    {.index_i = 0, .index_j = 1},
                    {.index_i = -1}});
-    grid.CalculateNeigbours();
+    grid.CalculateNeighbours();
     EXPECT_FALSE(grid.GetCellByIndex(-1, 0));
 
     grid.GetCellByIndex(0, 0)->SetCellType(HexCellType::kCell_Road);

@@ -6,7 +6,7 @@
 #include "objects/base_map_object.h"
 #include "simulation/hints/highlighting_object.h"
 #include "simulation/hints/objects_highlighter.h"
-#include "simulation/hints/pathes_highlighter.h"
+#include "simulation/hints/paths_highlighter.h"
 #include "support/level_test.h"
 
 namespace hearthward {
@@ -21,7 +21,7 @@ protected:
     /// The x of every dot of that picture that is showing.
     static std::vector<float> Dots(std::string_view picture) {
         std::vector<float> places;
-        for (const Sprite* dot : PathesHighlighter::I().Object().GetAllInChildren<Sprite>()) {
+        for (const Sprite* dot : PathsHighlighter::I().Object().GetAllInChildren<Sprite>()) {
             if (dot->IsLive() && dot->SpriteName() == picture) places.push_back(dot->Position().x);
         }
         return places;

@@ -31,13 +31,13 @@ TEST_F(LevelLoading, StartsAfreshWhateverTheLastLevelLeft) {
     Put(Obj_House02, 0);
     level.start_condition = {.snow = 1, .food = 3};
     Play();
-    Player::I().SetFiremanReseved(2);
+    Player::I().SetFiremanReserved(2);
 
     level.start_condition = {.wood = 4};
     WriteLevel();
     Load();
     EXPECT_EQ(Wallet(), (ResourcesAmount{.wood = 4, .worker = 2}));
-    EXPECT_EQ(Player::I().FiremanReseved(), 0);
+    EXPECT_EQ(Player::I().FiremanReserved(), 0);
     EXPECT_EQ(Player::I().snow, 0);
     EXPECT_EQ(AppTimer::I().gameTimeScale(), 0);
 }

@@ -191,7 +191,7 @@ ResourcesAmount& LevelTest::Wallet() {
 
 int LevelTest::OpenActions() {
     const ActionsQueueManager& queue = ActionsQueueManager::I();
-    const auto isUnmanned = [](const auto& action) { return !action->usedWorkesCountByType.haveWorkers(); };
+    const auto isUnmanned = [](const auto& action) { return !action->usedWorkersCountByType.haveWorkers(); };
     return static_cast<int>(std::ssize(queue.ActionsInProgress()) +
                             std::ranges::count_if(queue.ActionsQueue(), isUnmanned));
 }

@@ -23,7 +23,7 @@ protected:
     static std::string Shown(const GuideView& view) {
         return fmt::format("{}: {} {} {} {}", view._levelNumber->GetText(), view._foodCount->GetText(),
                            view._woodCount->GetText(), view._stoneCount->GetText(),
-                           view._cristallCount->GetText());
+                           view._crystalCount->GetText());
     }
 
     /// Makes that level a copy of the first, with other supplies.

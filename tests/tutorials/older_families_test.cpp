@@ -124,7 +124,7 @@ TEST_F(OlderFamilies, TheQueueLessonsHoldTheGameFromOneHintToAnother) {
     play(Launch<ZqTutorialImplementation02>(), &ZqTutorialImplementation02::OnResourceButton_AndStartPause,
          &ZqTutorialImplementation02::OnResourceButton_AndStopPause, 0);
     play(Launch<TutorialImplementation03>(), &TutorialImplementation03::OnActionQueueButton_Clicked,
-         &TutorialImplementation03::OnActionDequeuButton_Clicked, 2);
+         &TutorialImplementation03::OnActionDequeueButton_Clicked, 2);
 }
 
 TEST_F(OlderFamilies, ThreeOrdersEndAStepAndTakingOneBackAnother) {
@@ -133,7 +133,7 @@ TEST_F(OlderFamilies, ThreeOrdersEndAStepAndTakingOneBackAnother) {
     using T = TutorialImplementation09;
     T& tutorial = Launch<T>();
     for (const int pile : piles) Hint(tutorial, &T::OnActionQueueButton_Clicked, pile);
-    Hint(tutorial, &T::OnActionDequeuButton_Clicked, piles[2]);
+    Hint(tutorial, &T::OnActionDequeueButton_Clicked, piles[2]);
     EXPECT_EQ(OpenActions(), 2);
     Settle();
     EXPECT_EQ(tutorial.StepIndex(), 2);
@@ -254,7 +254,7 @@ TEST_F(OlderFamilies, EachClassOfEventManagerStartsARaidersTutorialOnce) {
 
 TEST_F(OlderFamilies, TheClocksTutorialTakesItselfAwayOutsideExpertMode) {
     Begin();
-    Player::I().SetHigthComplexity(false);
+    Player::I().SetHighComplexity(false);
     EXPECT_FALSE(Launch<ZqTutorialImplementation30>().ShownStep());
     EXPECT_FALSE(IsInputBlocked());
     EXPECT_EQ(TakeLogged("expert mode"), 1);

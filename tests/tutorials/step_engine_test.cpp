@@ -11,7 +11,7 @@
 #include "scenes/tutorials/script.h"
 #include "simulation/task_manager.h"
 #include "tutorials/levels/level_tutorials.h"
-#include "tutorials/mission_implamentation.h"
+#include "tutorials/mission_implementation.h"
 #include "tutorials/scene_scripts/scene_scripts.h"
 #include "tutorials/scene_scripts/zq_animator.h"
 #include "tutorials/steps/step_components.h"
@@ -332,7 +332,7 @@ TEST_F(TutorialTest, TheClocksLevelHasItsTutorialInExpertModeOnly) {
     Load();
     EXPECT_TRUE(TutorialsManager::I().Implementation());
 
-    Player::I().SetHigthComplexity(false);
+    Player::I().SetHighComplexity(false);
     Load();
     EXPECT_FALSE(TutorialsManager::I().Implementation());
     EXPECT_FALSE(TutorialsManager::I().HasImplementationForLevel(30));
@@ -343,7 +343,7 @@ TEST_F(TutorialTest, MissionArrowsStandOverTheMarkedThingsUntilTheLevelBegins) {
     Put(Obst_Stone01, Node({300, 200}, {0}), 0, 0, 1);
     WriteLevel();
     Load();
-    const auto arrows = [] { return ZqMissionImplamentation::Instance->parent->Children(); };
+    const auto arrows = [] { return ZqMissionImplementation::Instance->parent->Children(); };
 
     ASSERT_TRUE(pointer.PressButton("OkButton"));
     ASSERT_EQ(arrows().size(), 1u);
@@ -351,7 +351,7 @@ TEST_F(TutorialTest, MissionArrowsStandOverTheMarkedThingsUntilTheLevelBegins) {
     ASSERT_TRUE(pointer.PressButton("StartButton"));
     EXPECT_FALSE(arrows()[0]->IsActive());
 
-    ZqMissionImplamentation::Instance->OpenPanel();
+    ZqMissionImplementation::Instance->OpenPanel();
     ASSERT_EQ(arrows().size(), 1u);
     EXPECT_TRUE(arrows()[0]->IsActive());
 }
@@ -378,7 +378,7 @@ TEST_F(TutorialTest, StepComponentsShowTheirArrowsForAsLongAsTheirStep) {
         SceneObject& step = root.AddChild("Step");
         step.Add<Zq2ButtonTutorial>().findObjName = "Menu";
         step.Add<Zq2ButtonTutorial>().findObjName = "Nothing";
-        step.Add<ZqBttonTutorial>();
+        step.Add<ZqButtonTutorial>();
         step.Add<ZqTutorialArrowEnable>().arrow = handlersArrow;
         step.Add<PanelTutorialLevel4>();
     });
@@ -393,7 +393,7 @@ TEST_F(TutorialTest, StepComponentsShowTheirArrowsForAsLongAsTheirStep) {
 TEST_F(TutorialTest, SceneScriptsGrantGoodsFoldThePanelsAndFollowTheSeason) {
     level.start_condition.snow = 1;
     Begin();
-    auto& grant = CreateObject("Grant").Add<AddResouces>();
+    auto& grant = CreateObject("Grant").Add<AddResources>();
     grant.gem = 2;
     grant.stone = 3;
     Animator& picked = AnimatorWith({"dig", "dig_snow"});

@@ -339,7 +339,7 @@ private:
     /// A bonfire that lies farther down the road than a thing is no help in finding that thing.
     static bool CouldBeLitFirst(const BaseObject& bonfire, const BaseObject& hidden) {
         const std::vector<HousePath> ways =
-            ObjectsManager::I().GetPathesToPerformAction(&bonfire, {ResourceType::Res_Worker}, true);
+            ObjectsManager::I().GetPathsToPerformAction(&bonfire, {ResourceType::Res_Worker}, true);
         return std::ranges::any_of(ways, [&](const HousePath& way) {
             const bool isBehindIt = std::ranges::count(way.path.points, hidden.ObjectPathPoint()) > 0;
             return !isBehindIt;

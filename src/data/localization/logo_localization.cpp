@@ -8,7 +8,7 @@
 namespace hearthward {
 
 std::string ZqLogoLocalization::GetFileName() const {
-    return BuildType::IsCollectEdition() ? collectedEditionLogo : standartEditionLogo;
+    return BuildType::IsCollectEdition() ? collectedEditionLogo : standardEditionLogo;
 }
 
 std::string ZqLogoLocalization::DefaultLogoPath() {

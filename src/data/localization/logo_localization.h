@@ -19,7 +19,7 @@ public:
     /// The picture file, in the data folder, of a logo with the names above.
     static std::string DefaultLogoPath();
 
-    std::string standartEditionLogo = kStandardEditionLogo;
+    std::string standardEditionLogo = kStandardEditionLogo;
     std::string collectedEditionLogo = kCollectedEditionLogo;
 
     /// When unset, the sprite on this object.

@@ -47,6 +47,6 @@ private:
 };
 
 /// Marks the button that turns a comic's pages.
-class ZqComixButton final : public Component {};
+class ZqComicsButton final : public Component {};
 
 }  // namespace hearthward

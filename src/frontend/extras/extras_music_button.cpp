@@ -14,8 +14,8 @@ void ExtrasMusicButton::Awake() {
 
 void ExtrasMusicButton::OnMusicButtonClick() {
     AudioManager& audio = AudioManager::I();
-    const Callback<> onStop = Bind(this, &ExtrasMusicButton::OnCurrentMusicStopPlaing);
-    if (isPlaing) {
+    const Callback<> onStop = Bind(this, &ExtrasMusicButton::OnCurrentMusicStopPlaying);
+    if (isPlaying) {
         audio.OnExtrasMusicStopPlaying.Remove(onStop);
         audio.StopPlayExtrasMusic();
     } else {
@@ -23,12 +23,12 @@ void ExtrasMusicButton::OnMusicButtonClick() {
         audio.StartPlayExtrasMusic(id);
         audio.OnExtrasMusicStopPlaying.Add(onStop);
     }
-    ShowPlaying(!isPlaing);
+    ShowPlaying(!isPlaying);
 }
 
 void ExtrasMusicButton::ShowPlaying(bool value) {
-    isPlaing = value;
-    _button->picture->SetSprite(isPlaing ? pauseSprite : playSprite);
+    isPlaying = value;
+    _button->picture->SetSprite(isPlaying ? pauseSprite : playSprite);
 }
 
 }  // namespace hearthward

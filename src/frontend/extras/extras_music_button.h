@@ -13,7 +13,7 @@ class Button;
 class ExtrasMusicButton final : public Component {
 public:
     void OnMusicButtonClick();
-    void OnCurrentMusicStopPlaing() { ShowPlaying(false); }
+    void OnCurrentMusicStopPlaying() { ShowPlaying(false); }
 
     AudioClipId id{};
     std::string playSprite;
@@ -24,7 +24,7 @@ private:
     void ShowPlaying(bool value);
 
     Ref<Button> _button;
-    bool isPlaing = false;
+    bool isPlaying = false;
 };
 
 }  // namespace hearthward

@@ -6,11 +6,11 @@
 
 namespace hearthward {
 
-void ExtrasPanel::OnButtonClick_Cansel() {
+void ExtrasPanel::OnButtonClick_Cancel() {
     MapWindows().HideWnd(*this);
 }
 
-void ExtrasPanel::OnButtonClick_Cansel_InMainMenu() {
+void ExtrasPanel::OnButtonClick_Cancel_InMainMenu() {
     MenuWindows().HideWnd(*this);
 }
 

@@ -15,12 +15,12 @@ public:
     void OnButtonClick_Art() { GoTo(MapWindows(), "ArtPanel"); }
     void OnButtonClick_Music() { GoTo(MapWindows(), "MusicPanel"); }
     void OnButtonClick_Guides() { GoTo(MapWindows(), "GuidesPanel"); }
-    void OnButtonClick_Cansel();
+    void OnButtonClick_Cancel();
 
     void OnButtonClick_Art_InMainMenu() { GoTo(MenuWindows(), "ArtPanel"); }
     void OnButtonClick_Music_InMainMenu() { GoTo(MenuWindows(), "MusicPanel"); }
     void OnButtonClick_Guides_InMainMenu() { GoTo(MenuWindows(), "GuidesPanel"); }
-    void OnButtonClick_Cansel_InMainMenu();
+    void OnButtonClick_Cancel_InMainMenu();
 
 private:
     static zvWindowManager& MapWindows();

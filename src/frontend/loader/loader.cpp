@@ -21,7 +21,7 @@ constexpr float kFullBarSeconds = 0.2f;
 }  // namespace
 
 Routine Loader::LoadNextScene() {
-    progresRender->SetEnabled(false);
+    progressRender->SetEnabled(false);
     const std::string target = Player::I().NextScene();
     const auto load = GetScenes().LoadInBackground(target);
     const bool isLevel = target == "Game_temp";
@@ -30,7 +30,7 @@ Routine Loader::LoadNextScene() {
     const float stepSeconds = isLevel ? kLevelStepSeconds : kQuickStepSeconds;
     for (int step = 1; step <= kSteps; ++step) {
         co_await Seconds{stepSeconds};
-        progresRender->SetEnabled(true);
+        progressRender->SetEnabled(true);
         progress->SetValue(static_cast<float>(step) * kShareOfAStep);
     }
     while (load->progress < SceneLoad::kReady) {

@@ -13,7 +13,7 @@ class Sprite;
 /// pace, slower for a level, whose backdrop is baked meanwhile.
 class Loader final : public Component {
 public:
-    Ref<Sprite> progresRender;
+    Ref<Sprite> progressRender;
     Ref<ProgressBar> progress;
 
 private:

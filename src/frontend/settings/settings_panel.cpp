@@ -45,7 +45,7 @@ void SettingsPanel::OnStartShow() {
         musicVolumeCachedValue = player.MusicVolume();
         fullscreenCachedValue = player.Fullscreen();
         systemCursorCachedValue = player.SystemCursor();
-        higthComplexityCachedValue = player.HigthComplexity();
+        highComplexityCachedValue = player.HighComplexity();
     }
 
     if (GetPlatform().Info().IsPhone()) {
@@ -54,7 +54,7 @@ void SettingsPanel::OnStartShow() {
     }
     fullScreenToggle->SetOn(player.Fullscreen());
     systemCursorToggle->SetOn(player.SystemCursor());
-    if (higthComplexityToggle) higthComplexityToggle->SetOn(player.HigthComplexity());
+    if (highComplexityToggle) highComplexityToggle->SetOn(player.HighComplexity());
     UpdateIcons();
     UpdateScrollbars();
 }
@@ -116,8 +116,8 @@ void SettingsPanel::OnFullscreenNo_Clicked() {
     Player::I().Save();
 }
 
-void SettingsPanel::OnToggleHigthComplexity_Toggle(const Toggle& toggle) {
-    Player::I().SetHigthComplexity(toggle.IsOn());
+void SettingsPanel::OnToggleHighComplexity_Toggle(const Toggle& toggle) {
+    Player::I().SetHighComplexity(toggle.IsOn());
 }
 
 void SettingsPanel::OnToggleSystemCursor_Changed(const Toggle& toggle) {
@@ -143,7 +143,7 @@ void SettingsPanel::OnButtonDecline_Clicked() {
     Player& player = Player::I();
     player.SetSoundVolume(soundVolumeCachedValue);
     player.SetMusicVolume(musicVolumeCachedValue);
-    player.SetHigthComplexity(higthComplexityCachedValue);
+    player.SetHighComplexity(highComplexityCachedValue);
     if (player.SystemCursor() != systemCursorCachedValue) {
         player.SetSystemCursor(systemCursorCachedValue);
         ProjectSettings::I().ApplyCursor();

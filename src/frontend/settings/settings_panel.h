@@ -26,7 +26,7 @@ public:
     void OnToggleFullscreen_Toggle();
     void OnFullscreenYes_Clicked();
     void OnFullscreenNo_Clicked();
-    void OnToggleHigthComplexity_Toggle(const Toggle& toggle);
+    void OnToggleHighComplexity_Toggle(const Toggle& toggle);
     void OnToggleSystemCursor_Changed(const Toggle& toggle);
 
     void OnButtonOk_Clicked();
@@ -42,7 +42,7 @@ public:
     Ref<ScrollBar> musicSlider;
     Ref<Toggle> fullScreenToggle;
     Ref<Toggle> systemCursorToggle;
-    Ref<Toggle> higthComplexityToggle;  ///< A level has none: the mode cannot change while it is played.
+    Ref<Toggle> highComplexityToggle;  ///< A level has none: the mode cannot change while it is played.
     Event<> m_ShowCreditsEvent;
 
 private:
@@ -50,7 +50,7 @@ private:
     int musicVolumeCachedValue = 0;
     bool fullscreenCachedValue = false;
     bool systemCursorCachedValue = false;
-    bool higthComplexityCachedValue = false;
+    bool highComplexityCachedValue = false;
 
     /// Set while the credits or the screen-mode question stand in for the window, so that coming back keeps
     /// what it found when the player opened it.

@@ -13,7 +13,7 @@ void EffectManager::DoAwake() {
         if (!group) return;
         const bool isGain = change == ResourcesChange::Gain;
         group->Play(amount, place,
-                    isGain ? EffectType::kEffect_FlyUpResurces : EffectType::kEffect_FallDownResource);
+                    isGain ? EffectType::kEffect_FlyUpResources : EffectType::kEffect_FallDownResource);
     };
     Player::I().event_resourcesEffect.Add(Bind(this, showChange));
 }

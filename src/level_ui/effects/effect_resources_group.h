@@ -11,7 +11,7 @@ class EffectResourcesGroup final : public EffectBase {
 public:
     using EffectBase::Play;
 
-    /// `type` is `kEffect_FlyUpResurces` for a gain and `kEffect_FallDownResource` for a loss.
+    /// `type` is `kEffect_FlyUpResources` for a gain and `kEffect_FallDownResource` for a loss.
     void Play(const ResourcesAmount& res, Vec3 objPos, EffectType type);
 
 private:

@@ -11,7 +11,7 @@ enum class EffectType {
     kEffect_WoodDestruction,
     kEffect_WorkSpark,
     kEffect_FallDownResource,
-    kEffect_FlyUpResurces,
+    kEffect_FlyUpResources,
     kEffect_ResourceGroup,
     kEffect_FarmGrow,
     kEffect_ItemFly,

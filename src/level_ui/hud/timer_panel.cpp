@@ -26,7 +26,7 @@ void TimerPanel::Start() {
     levelNumberText->SetText(
         Format(LocalizationManager::GetLocalizedString("game_txt_level"), player.CurrentLevel()));
     timeProgress->SetValue(1);
-    if (player.HigthComplexity()) {
+    if (player.HighComplexity()) {
         StartRoutine(IE_UpdateTimer());
     } else {
         Object().SetActive(false);
@@ -41,9 +41,9 @@ Routine TimerPanel::IE_UpdateTimer() {
         if (!isFrozen && !PauseTimer) levelTime += AppTimer::I().gameTimeScale() * kTick;
 
         const TaskManager& tasks = TaskManager::I();
-        const Limits limits{static_cast<float>(tasks.endCodtitionAmount03),
-                            static_cast<float>(tasks.endCodtitionAmount02),
-                            static_cast<float>(tasks.endCodtitionAmount01)};
+        const Limits limits{static_cast<float>(tasks.endConditionAmount03),
+                            static_cast<float>(tasks.endConditionAmount02),
+                            static_cast<float>(tasks.endConditionAmount01)};
 
         // Limits that do not rise mean no limit: the bar stays full.
         if (0 < limits[0] && limits[0] < limits[1] && limits[1] < limits[2]) {

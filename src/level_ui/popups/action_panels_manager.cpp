@@ -13,7 +13,7 @@
 #include "level_ui/popups/no_resources_panel.h"
 #include "level_ui/popups/popup_placement.h"
 #include "objects/base_map_object.h"
-#include "simulation/hints/pathes_highlighter.h"
+#include "simulation/hints/paths_highlighter.h"
 
 namespace hearthward {
 namespace {
@@ -103,7 +103,7 @@ void ActionPanelsManager::Place(Vec3 place, const SceneObject& wnd) {
 
 std::vector<Rect> ActionPanelsManager::KeptClear() {
     std::vector<Rect> all =
-        PathesHighlighter::Inited() ? PathesHighlighter::I().BlinkingBounds() : std::vector<Rect>{};
+        PathsHighlighter::Inited() ? PathsHighlighter::I().BlinkingBounds() : std::vector<Rect>{};
     if (GameGUIManager::Inited()) std::ranges::copy(GameGUIManager::I().HudBounds(), std::back_inserter(all));
     for (const ClearOfWarnings* marked : FindAll<ClearOfWarnings>()) {
         for (const Sprite* part : marked->Object().GetAllInChildren<Sprite>()) {

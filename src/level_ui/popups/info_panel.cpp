@@ -20,8 +20,8 @@ constexpr float kLineHeights[][3] = {{6}, {28, -16}, {51, 6, -38}};
 
 void InfoPanel::Show(const std::string& titleLabel, const std::string& needLabel,
                      const std::string& giveLabel, const ResourcesAmount& need, const ResourcesAmount& give,
-                     const std::string& addLaybel) {
-    textTitle->SetText(LocalizationManager::GetLocalizedString(titleLabel) + addLaybel);
+                     const std::string& addLabel) {
+    textTitle->SetText(LocalizationManager::GetLocalizedString(titleLabel) + addLabel);
     textNeed->SetText(LocalizationManager::GetLocalizedString(needLabel));
     textGive->SetText(LocalizationManager::GetLocalizedString(giveLabel));
 

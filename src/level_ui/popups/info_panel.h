@@ -13,9 +13,9 @@ namespace hearthward {
 /// One layout of the info pop-up: a title, a row of what is needed, and the first kind of what is given.
 class InfoPanel final : public Component {
 public:
-    /// The labels are string ids; `addLaybel` follows the title as it is.
+    /// The labels are string ids; `addLabel` follows the title as it is.
     void Show(const std::string& titleLabel, const std::string& needLabel, const std::string& giveLabel,
-              const ResourcesAmount& need, const ResourcesAmount& give, const std::string& addLaybel);
+              const ResourcesAmount& need, const ResourcesAmount& give, const std::string& addLabel);
     void Hide();
 
     Ref<Text> textTitle;

@@ -21,7 +21,7 @@ float HalfWidth(const SceneObject& panel) {
 }  // namespace
 
 void AchievementDescription::Show(const AchievementElement& target, float offsetDirection) {
-    const GameConsts::TrophyStrings ids = GameConsts::GetTrophieStrings(target.type);
+    const GameConsts::TrophyStrings ids = GameConsts::GetTrophyStrings(target.type);
     titleLabel->SetText(LocalizationManager::GetLocalizedString(ids.title));
     bodyLabel->SetText(LocalizationManager::GetLocalizedString(ids.body));
 

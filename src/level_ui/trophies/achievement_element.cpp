@@ -67,7 +67,7 @@ void AchievementElement::Redraw() {
     } else if (useAlt && GetAssets().HasSprite(name + "_alt")) {
         name += "_alt";
     }
-    trophieSprite->SetSprite(name);
+    trophySprite->SetSprite(name);
 }
 
 void AchievementElement::OnButtonAchievement_Down() {

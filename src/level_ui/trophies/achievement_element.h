@@ -20,7 +20,7 @@ public:
     void OnButtonAchievement_Up();
 
     AchievementType type = AchievementType::Sinker;
-    Ref<Sprite> trophieSprite;
+    Ref<Sprite> trophySprite;
 
     /// 1 puts the description below the icon, -1 above.
     float offsetDirection = 1;

@@ -73,7 +73,7 @@ void AchievementManager::Update() {
 
 void AchievementManager::OnObjectCreated(BaseObject* obj) {
     EarnIf(obj->IsProductionBuilding(), AchievementType::Builder);
-    EarnIf(obj->Is(GameConsts::IsTimeMashine03), AchievementType::TimeMashine);
+    EarnIf(obj->Is(GameConsts::IsTimeMachine03), AchievementType::TimeMashine);
 }
 
 void AchievementManager::OnObjectDestroyed(BaseObject* obj) {
@@ -116,7 +116,7 @@ void AchievementManager::OnLevelWon() {
 }
 
 void AchievementManager::EarnIf(bool isDone, AchievementType type) {
-    if (isDone && Player::I().HigthComplexity()) EarnAchievement(type);
+    if (isDone && Player::I().HighComplexity()) EarnAchievement(type);
 }
 
 void AchievementManager::EarnAchievement(AchievementType type) {

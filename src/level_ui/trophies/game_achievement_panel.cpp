@@ -19,8 +19,8 @@ constexpr float kGapTime = 0.5f;
 
 void GameAchievementPanel::Show(AchievementType type) {
     AudioManager::I().PlaySound(AudioClipId::sound_achievement_earn);
-    trophieIcon->Init(type, true);
-    trophieName->SetText(LocalizationManager::GetLocalizedString(GameConsts::GetTrophieStrings(type).title));
+    trophyIcon->Init(type, true);
+    trophyName->SetText(LocalizationManager::GetLocalizedString(GameConsts::GetTrophyStrings(type).title));
     StartRoutine(Present());
 }
 

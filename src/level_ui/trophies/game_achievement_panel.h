@@ -15,8 +15,8 @@ public:
     void Show(AchievementType type);
     bool IsAnimate() const { return isAnimate; }
 
-    Ref<AchievementElement> trophieIcon;
-    Ref<Text> trophieName;
+    Ref<AchievementElement> trophyIcon;
+    Ref<Text> trophyName;
     Ref<Animator> anim;
 
     /// The banner moves by tweening its local y; otherwise it plays its clips.

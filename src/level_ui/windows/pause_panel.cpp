@@ -41,7 +41,7 @@ void PausePanel::OnButtonMap_Clicked() {
 
 void PausePanel::OnButtonMenu_Clicked() {
     Confirm("pause_txt_header_exit_to_menu", "pause_dlg_confirm_exit_to_menu",
-            Bind(this, &PausePanel::OnMenupConfirmYes_Clicked));
+            Bind(this, &PausePanel::OnMenuConfirmYes_Clicked));
 }
 
 void PausePanel::OnButtonSettings_Clicked() {
@@ -74,7 +74,7 @@ void PausePanel::OnMapConfirmYes_Clicked() {
     GameGUIManager::I().MoveToMetaMap();
 }
 
-void PausePanel::OnMenupConfirmYes_Clicked() {
+void PausePanel::OnMenuConfirmYes_Clicked() {
     Close();
     GameGUIManager::I().MoveToMainMenu();
 }

@@ -26,7 +26,7 @@ private:
     void Confirm(const std::string& titleId, const std::string& bodyId, PanelButtonClick onYes);
     void OnRestartConfirmYes_Clicked();
     void OnMapConfirmYes_Clicked();
-    void OnMenupConfirmYes_Clicked();
+    void OnMenuConfirmYes_Clicked();
     void OnConfirmNo_Clicked();
     void Close();
 };

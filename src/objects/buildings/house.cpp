@@ -48,7 +48,7 @@ bool House::DeInit(bool destroy, float destroyDelay) {
     if (!IsFiremanHouse()) {
         Player::I().DecreaseResources(WalletShare());
     } else if (destroy) {
-        Player::I().SetFiremanReseved(Player::I().FiremanReseved() - _firemansCount);
+        Player::I().SetFiremanReserved(Player::I().FiremanReserved() - _firemenCount);
     } else {
         InitNewWorkers(nullptr);
         return false;
@@ -63,13 +63,13 @@ ResourcesAmount House::WalletShare() const {
 }
 
 int House::UncountedFiremen() const {
-    return IsFiremanHouse() ? std::max(0, static_cast<int>(workers.size()) - _firemansCount) : 0;
+    return IsFiremanHouse() ? std::max(0, static_cast<int>(workers.size()) - _firemenCount) : 0;
 }
 
 void House::TakeInFiremen() {
     if (!GetCountInit()) return;
     Player& player = Player::I();
-    const int free = player.ResourcesHave().fireman - player.FiremanReseved();
+    const int free = player.ResourcesHave().fireman - player.FiremanReserved();
 
     // A warrior who has been given another house is that house's to count.
     int spokenFor = 0;
@@ -77,9 +77,9 @@ void House::TakeInFiremen() {
         if (house != this) spokenFor += house->UncountedFiremen();
     }
     const int wanted = std::max(UncountedFiremen(), free - spokenFor);
-    const int taken = std::max(0, std::min({wanted, free, level - _firemansCount}));
-    _firemansCount += taken;
-    player.SetFiremanReseved(player.FiremanReseved() + taken);
+    const int taken = std::max(0, std::min({wanted, free, level - _firemenCount}));
+    _firemenCount += taken;
+    player.SetFiremanReserved(player.FiremanReserved() + taken);
 }
 
 void House::Adopt(House& fromHouse) {
@@ -115,9 +115,9 @@ void House::InitWorkers(House* fromHouse) {
 void House::InitNewWorkers(House* fromHouse) {
     if (fromHouse) Adopt(*fromHouse);
     TakeInFiremen();
-    while (std::ssize(workers) < _firemansCount) AddUnit(workerType);
+    while (std::ssize(workers) < _firemenCount) AddUnit(workerType);
     ShowLife(haveFreeWorkers());
-    GetIcon(_firemansCount);
+    GetIcon(_firemenCount);
     UpdateUnitIcons();
 }
 
@@ -128,7 +128,7 @@ void House::AddBrainInHouse() {
 int House::freeWorkersCount() const {
     const auto busy =
         std::ranges::count_if(workers, [](const Unit* unit) { return unit && !unit->IsFree(); });
-    return (IsFiremanHouse() ? _firemansCount : level) - static_cast<int>(busy);
+    return (IsFiremanHouse() ? _firemenCount : level) - static_cast<int>(busy);
 }
 
 int House::workersAtHomeCount() const {

@@ -55,7 +55,7 @@ private:
     void ShowLife(bool isLively);
     void GetIcon(int fireman);
 
-    bool GetCountInit() const { return _firemansCount < level; }
+    bool GetCountInit() const { return _firemenCount < level; }
     void TakeInFiremen();
     int UncountedFiremen() const;
     ResourcesAmount WalletShare() const;
@@ -65,7 +65,7 @@ private:
     /// The flag and the smoke, which show that the house has a unit to send.
     Ref<BuildingAnimation> anim_workerAtHome;
 
-    int _firemansCount = 0;
+    int _firemenCount = 0;
 };
 
 }  // namespace hearthward

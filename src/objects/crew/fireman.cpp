@@ -53,7 +53,7 @@ Routine Fireman::AnimateWork(float duration, Callback<> callback) {
 }
 
 void Fireman::OnRaiderReached(Raider& enemy) {
-    for (Fireman* other : ObjectsManager::I().Firemans()) {
+    for (Fireman* other : ObjectsManager::I().Firemen()) {
         if (other == this || !other->HasJob() || other->target != &enemy) continue;
         ActionsQueueManager::I().WorkerFinishedWork(other, other->currentAction, &enemy);
         other->CancelJob();

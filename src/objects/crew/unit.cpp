@@ -33,7 +33,7 @@ BaseMapObject* AsWorkable(BaseObject* object) {
 void PlayArrivalSound(const BaseObject& target, ActionType action) {
     if (target.IsFire()) AudioManager::I().PlaySound(AudioClipId::sound_fight_fire);
     if (action == Act_Obj_Build || action == Act_Obj_Upgrade ||
-        (action == Act_Obst_Remove && target.IsRemuve()))
+        (action == Act_Obst_Remove && target.IsRemove()))
         AudioManager::I().PlaySound(AudioClipId::sound_building);
 }
 
@@ -228,7 +228,7 @@ void Unit::CancelJob() {
 }
 
 void Unit::GiveUpJob() {
-    ActionsQueueManager::I().WorkerCanseledWork(this, currentAction, target);
+    ActionsQueueManager::I().WorkerCancelledWork(this, currentAction, target);
 
     // The queue has called this unit off with the rest, unless it had closed the job already.
     if (HasJob()) CancelJob();
@@ -265,7 +265,7 @@ void Unit::DeliverReward() {
 
     // A warrior's own house has the first claim on him.
     if (objectHouse && objectHouse->IsFiremanHouse()) objectHouse->DeInit(false, 0);
-    ObjectsManager::I().DeInitRaprots();
+    ObjectsManager::I().DeInitRaptors();
     ObjectsManager::I().MoveWarriors();
 }
 

@@ -80,7 +80,7 @@ void Wizard::OnWorkComplete() {
 
 void Wizard::OnReturnedToHouse() {
     ico_res->SetEnabled(false);
-    modelTransfrom->localRotation.y = kFacingThePlayer;
+    modelTransform->localRotation.y = kFacingThePlayer;
     Unit::OnReturnedToHouse();
 }
 

@@ -90,7 +90,7 @@ void Worker::GoHome() {
 }
 
 void Worker::Strike(EffectType effect, AudioClipId sound) const {
-    const bool facesLeft = modelTransfrom->localRotation.y < 0;
+    const bool facesLeft = modelTransform->localRotation.y < 0;
     const Vec3 offset{facesLeft ? -toolOffset.x : toolOffset.x, toolOffset.y, -kEffectNearness};
     EffectManager::I().CreateEffect(effect, Position() + offset, nullptr, true);
     AudioManager::I().PlaySound(sound);

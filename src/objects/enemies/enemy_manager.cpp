@@ -106,8 +106,8 @@ void EnemyManager::HandleEnemyDestroyed(BaseObject& enemy, bool giveAchievement)
     record->instance = nullptr;
     record->waited = 0;
 
-    if (enemy.IsClaw()) clawWasDestroied_event.Raise();
-    if (enemy.IsGremlin()) gremlinWasDestroied_event.Raise();
+    if (enemy.IsClaw()) clawWasDestroyed_event.Raise();
+    if (enemy.IsGremlin()) gremlinWasDestroyed_event.Raise();
     if (enemy.IsGremlin() && giveAchievement) gremlinAchievement.Raise();
 }
 

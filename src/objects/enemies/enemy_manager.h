@@ -25,10 +25,10 @@ public:
     void HandleObjectDestroyed(BaseObject* obj);
 
     Event<Gremlin&> gremlinWasCreated_event;
-    Event<> gremlinWasDestroied_event;
+    Event<> gremlinWasDestroyed_event;
     Event<> gremlinAchievement;  ///< A fireman has driven one off.
     Event<ZqClaw&> clawWasCreated_event;
-    Event<> clawWasDestroied_event;
+    Event<> clawWasDestroyed_event;
     Event<> raiderDrivenOff_event;  ///< A fireman's horn has sent a gremlin or a claw running.
 
 private:

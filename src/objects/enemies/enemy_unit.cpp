@@ -132,7 +132,7 @@ Routine EnemyUnit::Kill() {
         co_await Seconds{kWashTime};
         ShowEffect(waterEffect);
         AudioManager::I().PlaySound(AudioClipId::sound_swimpool);
-        ObjectsManager::I().ReplaceEmenyToWarrior(this);
+        ObjectsManager::I().ReplaceEnemyToWarrior(this);
         ObjectsManager::I().MoveWarriors(kWarriorDelay);
         DeInit(true, kRemovalDelay);
     }

@@ -74,7 +74,7 @@ SceneObject& AddTable(SceneObject& root) {
 void AddNextButton(SceneObject& panel, Callback<> onClick) {
     AddButton(panel, "NextButton", "btn_next", {0, 110}, std::move(onClick), {ButtonColor::Green})
         .Object()
-        .Add<ZqComixButton>();
+        .Add<ZqComicsButton>();
 }
 
 void BuildPages(SceneObject& root, const Comic& comic) {

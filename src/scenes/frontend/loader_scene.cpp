@@ -27,7 +27,7 @@ void Build(SceneObject& root) {
 
     auto& loader = root.AddChild("Loader").Add<Loader>();
     loader.progress = AddProgressBar(stage, "Progress", {0, -615}, {1200, 56}, "bar_fill_gold");
-    loader.progresRender = loader.progress->Object().FindChild("Fill")->Get<Sprite>();
+    loader.progressRender = loader.progress->Object().FindChild("Fill")->Get<Sprite>();
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ void FillBottomPanel(SceneObject& panel, MetaMapManager& map, CurrentScene which
     AddRoundButton(panel, "ExtrasButton", "icon_extras", {705, kY},
                    Bind(&map, &MetaMapManager::OpenExtrasPanel))
         .Object()
-        .Add<OffStandartEdition>();
+        .Add<OffStandardEdition>();
     AddMapSwitch(panel, {860, kY}, which);
 
     AddPanel(panel, "panel_well", {-205, kY - 2}, {380, 84});

@@ -96,7 +96,7 @@ void FillBottomPanel(SceneObject& panel, MainMenuManager& menu) {
     auto& showExtras = panel.Add<ShowWndButton>("ExtrasPanel");
     AddMenuButton(panel, "ExtrasButton", "icon_extras", "extras_txt_header", 740,
                   Bind(&showExtras, &ShowWndButton::HandleOnButtonClickInMainMenu))
-        .Add<OffStandartEdition>();
+        .Add<OffStandardEdition>();
 }
 
 void AddCorners(SceneObject& stage, MainMenuManager& menu, const GameOptions& options) {

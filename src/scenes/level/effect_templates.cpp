@@ -404,7 +404,7 @@ void SetEffectTemplates(EffectManager& manager) {
         {kEffect_WoodDestruction, {"WoodChips", BuildWoodDestruction}},
         {kEffect_WorkSpark, {"WorkSpark", BuildWorkSpark}},
         {kEffect_FallDownResource, {"Loss", BuildLoss}},
-        {kEffect_FlyUpResurces, {"Gain", BuildGain}},
+        {kEffect_FlyUpResources, {"Gain", BuildGain}},
         {kEffect_ResourceGroup, {"ResourceGroup", BuildResourceGroup}},
         {kEffect_FarmGrow, {"FarmGrow", BuildFarmGrow}},
         {kEffect_ItemFly, {"ItemFly", BuildItemFly}},

@@ -304,8 +304,8 @@ void AddTrophyBanner(SceneObject& parent) {
     banner.anim = AddSlides(strip, "game_achievement");
     AddPanel(strip, "panel_header", kCenter, kSize);
     AddLabel(strip, "achievements_txt_earned", kCenter + Vec2(58, 26), OnWood(28, {380, 36})).color = kGold;
-    banner.trophieName = AddText(strip, kCenter + Vec2(58, -14), OnWood(40, {380, 50}));
-    banner.trophieIcon = AddTrophyIcon(strip, kCenter + Vec2(-220, -4), 0.64f);
+    banner.trophyName = AddText(strip, kCenter + Vec2(58, -14), OnWood(40, {380, 50}));
+    banner.trophyIcon = AddTrophyIcon(strip, kCenter + Vec2(-220, -4), 0.64f);
     AddTrophyDescription(parent);
     parent.AddChild("AchievementManager").Add<AchievementManager>().panel = banner;
 }

@@ -25,8 +25,8 @@
 #include "simulation/boosts_manager.h"
 #include "simulation/game_logic_manager.h"
 #include "simulation/hints/objects_highlighter.h"
-#include "simulation/hints/pathes_highlighter.h"
-#include "simulation/hints/pathes_utility.h"
+#include "simulation/hints/paths_highlighter.h"
+#include "simulation/hints/paths_utility.h"
 #include "simulation/level_data_manager.h"
 #include "simulation/objects_manager.h"
 #include "simulation/path_graph.h"
@@ -86,8 +86,8 @@ void AddRules(SceneObject& root) {
 void AddHints(SceneObject& root) {
     SceneObject& hints = root.AddChild("Hints");
     hints.Add<ObjectsHighlighter>();
-    hints.Add<PathesUtility>();
-    hints.Add<PathesHighlighter>().template_PathPoint = Marker("path_dot_green");
+    hints.Add<PathsUtility>();
+    hints.Add<PathsHighlighter>().template_PathPoint = Marker("path_dot_green");
 }
 
 void BuildLevelScene(SceneObject& root) {

@@ -14,7 +14,7 @@
 #include "objects/structures/magic_tree.h"
 #include "objects/structures/portal.h"
 #include "objects/structures/statue.h"
-#include "objects/structures/stoneheadge.h"
+#include "objects/structures/stonehenge.h"
 #include "objects/structures/tower.h"
 #include "objects/structures/water_column.h"
 #include "objects/structures/wharf.h"
@@ -87,7 +87,7 @@ void BuildGardenTree(SceneObject& object) {
 }
 
 void BuildStoneCirclePart(SceneObject& object) {
-    auto& part = AddMapObject<Stoneheadge>(object, "stonehenge_part_1_broken", Stance::BehindNode);
+    auto& part = AddMapObject<Stonehenge>(object, "stonehenge_part_1_broken", Stance::BehindNode);
     part.sparkleParticles = AddSparkles(object);
 }
 
@@ -140,7 +140,7 @@ void SetStructureTemplates(ObjectsManager& objects) {
     objects.template_waterColumn = {"WaterColumn", BuildWell};
     objects.template_deadTree = {"DeadTree", BuildDeadTree};
     objects.template_gardenTree = {"GardenTree", BuildGardenTree};
-    objects.template_stoneHeadge = {"Stoneheadge", BuildStoneCirclePart};
+    objects.template_stonehenge = {"Stoneheadge", BuildStoneCirclePart};
     objects.template_magicTree = {"MagicTree", BuildMagicTree};
     objects.template_tower = {"Tower", BuildTower};
     objects.template_statue = {"Statue", BuildStatue};

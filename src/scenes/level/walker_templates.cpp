@@ -120,7 +120,7 @@ Walker& AddWalker(SceneObject& object, const std::string& who) {
     SceneObject& model = object.AddChild("model");
     model.localRotation.y = kFacingThePlayer;
     model.Add<Sprite>();
-    walker.modelTransfrom = model;
+    walker.modelTransform = model;
     walker.animator = model.Add<Animator>();
     walker.animator->hasFacings = true;
     walker.animator->playAutomatically = false;
@@ -133,12 +133,12 @@ Member& AddCrewMember(SceneObject& object, const std::string& who, ResourceType 
     auto& unit = AddWalker<Member>(object, who);
     unit.unitType = type;
 
-    unit.effect_stun = unit.modelTransfrom->AddChild("stun", {0, 110, -1});
+    unit.effect_stun = unit.modelTransform->AddChild("stun", {0, 110, -1});
     unit.effect_stun->template Add<Sprite>();
     unit.effect_stun->template Add<Animator>("stun_stars");
     unit.effect_stun->SetActive(false);
 
-    unit.effect_speedBoost = unit.modelTransfrom->AddChild("trail", {0, 40, 1});
+    unit.effect_speedBoost = unit.modelTransform->AddChild("trail", {0, 40, 1});
     unit.effect_speedBoost->layer = Layer::Flat;
     Trail& trail = unit.effect_speedBoost->template Add<Trail>();
     trail.color = Color::Hex(0xfff0a8, 0.6f);
@@ -147,7 +147,7 @@ Member& AddCrewMember(SceneObject& object, const std::string& who, ResourceType 
 }
 
 Sprite& AddLoad(BaseMoveableObject& carrier, float height) {
-    auto& load = carrier.modelTransfrom->AddChild("load", {0, height, -1}).Add<Sprite>();
+    auto& load = carrier.modelTransform->AddChild("load", {0, height, -1}).Add<Sprite>();
     load.SetEnabled(false);
     return load;
 }
@@ -171,7 +171,7 @@ void BuildWorker(SceneObject& object) {
     worker.toolOffset = {55, 12};
 
     // On the model, so that a worker who is out of sight is out of reach.
-    worker._collider = worker.modelTransfrom->AddChild("body");
+    worker._collider = worker.modelTransform->AddChild("body");
     worker._collider->Add<Collider>(Circle{25});
 
     worker.animator->On("Spawn_PickEffect", Bind(&worker, &Worker::Spawn_PickEffect));

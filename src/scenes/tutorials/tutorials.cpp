@@ -4,7 +4,7 @@
 #include "scenes/tutorials/journey_scripts.h"
 #include "scenes/tutorials/pointers.h"
 #include "scenes/tutorials/valley_scripts.h"
-#include "tutorials/mission_implamentation.h"
+#include "tutorials/mission_implementation.h"
 #include "tutorials/tutorials_manager.h"
 
 namespace hearthward {
@@ -34,14 +34,14 @@ void AddManager(SceneObject& root, GameGUIManager& gui) {
 void AddMissionArrows(SceneObject& root, GameGUIManager& gui) {
     SceneObject& arrows = root.AddChild("MissionArrows");
     arrows.layer = Layer::Popups;
-    auto& mission = arrows.Add<ZqMissionImplamentation>();
+    auto& mission = arrows.Add<ZqMissionImplementation>();
     mission.parent = arrows;
     mission.arrowTemplate = {"MissionArrow", [](SceneObject& arrow) {
                                  // Most task objects are low, so the tip comes down to meet them.
                                  AddBobbingArrow(arrow.AddChild("Tip", {0, -80, 0}), "mission_arrow");
                              }};
-    gui.event_missionShown.Add(Bind(&mission, &ZqMissionImplamentation::OpenPanel));
-    gui.event_missionHidden.Add(Bind(&mission, &ZqMissionImplamentation::ClosePanel));
+    gui.event_missionShown.Add(Bind(&mission, &ZqMissionImplementation::OpenPanel));
+    gui.event_missionHidden.Add(Bind(&mission, &ZqMissionImplementation::ClosePanel));
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void BuildingScript(SceneObject& root) {
     script.Say("tutorial_03_plot").Tap(Thing(kPlot), &T::OnResourceButton_Clicked);
     script.Say("tutorial_03_house").Tap(Thing(kHouse));
     script.Say("tutorial_03_crew").PointAt(Thing(kHouse)).Ok();
-    if (Player::I().HigthComplexity())
+    if (Player::I().HighComplexity())
         script.Say("tutorial_03_stars").PointAt(Hud("TimerPanel")).From(kBesideTheClock).Ok();
 }
 

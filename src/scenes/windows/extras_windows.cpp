@@ -51,8 +51,8 @@ void AddExtrasWindow(zvWindowManager& manager, bool inMainMenu) {
               Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Guides_InMainMenu
                                       : &ExtrasPanel::OnButtonClick_Guides));
     AddButton(window, "CloseButton", "btn_close", {0, ButtonRow(kSize)},
-              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Cansel_InMainMenu
-                                      : &ExtrasPanel::OnButtonClick_Cansel),
+              Bind(&panel, inMainMenu ? &ExtrasPanel::OnButtonClick_Cancel_InMainMenu
+                                      : &ExtrasPanel::OnButtonClick_Cancel),
               {ButtonColor::Green});
 }
 

@@ -39,7 +39,7 @@ GuideView AddGuideView(SceneObject& window, float x, Text& title) {
             ._foodCount = AddCount(page, -420, "resurses_food_1"),
             ._woodCount = AddCount(page, -140, "resurses_wood_1"),
             ._stoneCount = AddCount(page, 140, "resurses_stone_1"),
-            ._cristallCount = AddCount(page, 420, "resurses_cristall_1")};
+            ._crystalCount = AddCount(page, 420, "resurses_cristall_1")};
 }
 
 void BuildGuideRow(SceneObject& row) {

@@ -93,9 +93,9 @@ void AddRows(SettingsPanel& panel, float y, SettingsPlace place) {
 
     if (place == SettingsPlace::FrontEnd) {
         y -= kRowHeight;
-        panel.higthComplexityToggle = AddToggleRow(window, y, "ExpertToggle", "settings_txt_expert");
-        panel.higthComplexityToggle->event_toggled.Add(
-            Bind(&panel, &SettingsPanel::OnToggleHigthComplexity_Toggle));
+        panel.highComplexityToggle = AddToggleRow(window, y, "ExpertToggle", "settings_txt_expert");
+        panel.highComplexityToggle->event_toggled.Add(
+            Bind(&panel, &SettingsPanel::OnToggleHighComplexity_Toggle));
         AddLabel(window, "settings_txt_expert_note", {kLabelX, y - 56},
                  OnParchment(32, {1000, 44}, Align::Left));
         y -= kNoteHeight;

@@ -72,7 +72,7 @@ AchievementElement& AddTrophyIcon(SceneObject& parent, Vec2 position, float scal
     SceneObject& object = parent.AddChild("Trophy", {position, 0});
     object.localScale = {scale, scale, 1};
     auto& element = object.Add<AchievementElement>();
-    element.trophieSprite = object.Add<Sprite>();
+    element.trophySprite = object.Add<Sprite>();
 
     object.Add<Collider>(Circle{104});
     TapItem& item = object.Add<TapItem>();

@@ -40,7 +40,7 @@ HexCell* HexGrid::GetCellByIndex(int row, int column) const {
     return found == cells.end() ? nullptr : found->second.Get();
 }
 
-void HexGrid::CalculateNeigbours() {
+void HexGrid::CalculateNeighbours() {
     for (const auto& [index, cell] : cells) cell->CalculateNeighbourCells();
 }
 

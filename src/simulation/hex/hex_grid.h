@@ -23,7 +23,7 @@ public:
     /// Null outside the grid, and where no cell was loaded.
     HexCell* GetCellByIndex(int row, int column) const;
 
-    void CalculateNeigbours();
+    void CalculateNeighbours();
 
     /// Turns every cell to grass.
     void ClearAll();

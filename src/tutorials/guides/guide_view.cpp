@@ -17,7 +17,7 @@ void GuideView::Show(int guideNumber) const {
     _foodCount->SetText(std::to_string(guide.foodCount));
     _woodCount->SetText(std::to_string(guide.woodCount));
     _stoneCount->SetText(std::to_string(guide.stoneCount));
-    _cristallCount->SetText(std::to_string(guide.colbCount));
+    _crystalCount->SetText(std::to_string(guide.colbCount));
 }
 
 std::string GuideTitle(int guideNumber) {

@@ -19,7 +19,7 @@ struct GuideView {
     Ref<Text> _foodCount;
     Ref<Text> _woodCount;
     Ref<Text> _stoneCount;
-    Ref<Text> _cristallCount;
+    Ref<Text> _crystalCount;
 };
 
 /// "Level 1" for guide 0.

@@ -13,7 +13,7 @@ constexpr int kBoostStepOfLevel07 = 1;
 
 void Zq2TutorialImplementation01::OnQuarryClick(TapItem& item) {
     ObjButton_Clicked(item);
-    Hide(_mineApdateHelper);
+    Hide(_mineUpdateHelper);
     if (cachedQuarry && !std::exchange(cachedQuarryEventAssociated, true))
         cachedQuarry->productCreated_event.Add(
             Bind(this, &Zq2TutorialImplementation01::AfterQuarryProductCreated));

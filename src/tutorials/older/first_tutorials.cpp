@@ -138,7 +138,7 @@ Routine TutorialImplementation03::PauseOnceAWorkerIsOut() {
     AppTimer::I().SetGameTimeScale(0);
 }
 
-void TutorialImplementation03::OnActionDequeuButton_Clicked(TapItem& item) {
+void TutorialImplementation03::OnActionDequeueButton_Clicked(TapItem& item) {
     OnTutorialButton_Clicked(item);
     AppTimer::I().SetGameTimeScale(1);
 }
@@ -177,7 +177,7 @@ void TutorialImplementation10::StopAwaitingTrade() {
 void TutorialImplementation12::OnEnable() {
     EnemyManager& enemies = EnemyManager::I();
     enemies.gremlinWasCreated_event.Add(Bind(this, &TutorialImplementation12::GremlinWasCreated_handler));
-    enemies.gremlinWasDestroied_event.Add(Bind(this, &TutorialImplementation12::Next));
+    enemies.gremlinWasDestroyed_event.Add(Bind(this, &TutorialImplementation12::Next));
 }
 
 void TutorialImplementation12::OnDisable() {
@@ -185,7 +185,7 @@ void TutorialImplementation12::OnDisable() {
     if (!EnemyManager::Inited()) return;
     EnemyManager& enemies = EnemyManager::I();
     enemies.gremlinWasCreated_event.Remove(Bind(this, &TutorialImplementation12::GremlinWasCreated_handler));
-    enemies.gremlinWasDestroied_event.Remove(Bind(this, &TutorialImplementation12::Next));
+    enemies.gremlinWasDestroyed_event.Remove(Bind(this, &TutorialImplementation12::Next));
 }
 
 void TutorialImplementation12::Launch() {

@@ -56,7 +56,7 @@ private:
 class TutorialImplementation03 final : public TutorialImplementation {
 public:
     void OnActionQueueButton_Clicked(TapItem& item);
-    void OnActionDequeuButton_Clicked(TapItem& item);
+    void OnActionDequeueButton_Clicked(TapItem& item);
 
 private:
     Routine PauseOnceAWorkerIsOut();
@@ -70,7 +70,7 @@ class TutorialImplementation07 final : public SpeedBoostRules<TutorialImplementa
 class TutorialImplementation09 final : public TutorialImplementation {
 public:
     void OnActionQueueButton_Clicked(TapItem& item);
-    void OnActionDequeuButton_Clicked(TapItem& item) { OnTutorialButton_Clicked(item); }
+    void OnActionDequeueButton_Clicked(TapItem& item) { OnTutorialButton_Clicked(item); }
 
 private:
     int resourcesPicked = 0;

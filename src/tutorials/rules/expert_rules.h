@@ -16,7 +16,7 @@ public:
 
 protected:
     void Start() override {
-        if (Player::I().HigthComplexity()) return this->StartHouseSearch(Family::HouseChoice::LastOfWorkers);
+        if (Player::I().HighComplexity()) return this->StartHouseSearch(Family::HouseChoice::LastOfWorkers);
         LogError("The tutorial about the clock needs expert mode");
         this->Object().SetActive(false);
         this->Finish();

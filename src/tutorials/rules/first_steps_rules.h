@@ -60,7 +60,7 @@ public:
     }
 
     void OnStoneClickNew(TapItem& item) { SendOnErrand(item, _stoneNewArrow); }
-    void OnPitClick(TapItem& item) { SendOnErrand(item, _mineApdateHelper); }
+    void OnPitClick(TapItem& item) { SendOnErrand(item, _mineUpdateHelper); }
     void OnPitClickTen(TapItem& item) { SendOnErrand(item, nullptr); }
 
     /// For a step with two hints, which ends with the worker's second return.
@@ -80,7 +80,7 @@ public:
     Ref<SceneObject> _mineHelper;
     Ref<SceneObject> label_01;
     Ref<SceneObject> label_02;
-    Ref<SceneObject> _mineApdateHelper;
+    Ref<SceneObject> _mineUpdateHelper;
     Ref<SceneObject> pitArrow;
     Ref<SceneObject> _stoneNewArrow;
 

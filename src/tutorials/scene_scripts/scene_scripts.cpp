@@ -8,7 +8,7 @@
 
 namespace hearthward {
 
-void AddResouces::Start() {
+void AddResources::Start() {
     Player::I().AddResources({.food = food, .wood = wood, .stone = stone, .gem = gem});
 }
 

@@ -8,7 +8,7 @@
 namespace hearthward {
 
 /// Adds goods to the level's wallet when it starts.
-class AddResouces final : public Component {
+class AddResources final : public Component {
 public:
     int food = 0;
     int wood = 0;

@@ -28,7 +28,7 @@ void Zq2ButtonTutorial::OnDisable() {
     if (_tutorialArrow) _tutorialArrow->SetActive(false);
 }
 
-void ZqBttonTutorial::Start() {
+void ZqButtonTutorial::Start() {
     const SceneObject* owner = FindObject("ArrowTutorial");
     _tutorialArrow = owner ? owner->Get<Sprite>() : nullptr;
     if (!_tutorialArrow) return;
@@ -36,7 +36,7 @@ void ZqBttonTutorial::Start() {
     PutMenuButtonInTutorialMode();
 }
 
-void ZqBttonTutorial::OnDisable() {
+void ZqButtonTutorial::OnDisable() {
     if (_tutorialArrow) _tutorialArrow->SetEnabled(false);
 }
 

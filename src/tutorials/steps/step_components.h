@@ -24,7 +24,7 @@ private:
 };
 
 /// Shows the picture of the object named "ArrowTutorial", while its step shows.
-class ZqBttonTutorial final : public Component {
+class ZqButtonTutorial final : public Component {
     void Start() override;
     void OnDisable() override;
 

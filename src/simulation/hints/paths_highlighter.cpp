@@ -1,4 +1,4 @@
-#include "simulation/hints/pathes_highlighter.h"
+#include "simulation/hints/paths_highlighter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +29,13 @@ void Tint(Sprite* sprite, Color color) {
 
 }  // namespace
 
-void PathesHighlighter::HighlightPathes(const std::vector<PathInfo>& pathes, BaseObject& target) {
+void PathsHighlighter::HighlightPaths(const std::vector<PathInfo>& paths, BaseObject& target) {
     Reset();
-    for (const PathInfo& path : pathes) HighlightPath(path, target);
+    for (const PathInfo& path : paths) HighlightPath(path, target);
     highlightingRoutine = StartRoutine(Display());
 }
 
-void PathesHighlighter::Reset() {
+void PathsHighlighter::Reset() {
     highlightingRoutine.Stop();
     for (const Sprite* dot : pathPoints) {
         dot->Object().localScale = {1, 1, 1};
@@ -47,7 +47,7 @@ void PathesHighlighter::Reset() {
     curObstacles.clear();
 }
 
-std::vector<Rect> PathesHighlighter::BlinkingBounds() const {
+std::vector<Rect> PathsHighlighter::BlinkingBounds() const {
     std::vector<Rect> all;
     for (const Blinker& blinker : curObstacles) {
         if (const Sprite* sprite = blinker.sprite; sprite && sprite->IsLive())
@@ -56,7 +56,7 @@ std::vector<Rect> PathesHighlighter::BlinkingBounds() const {
     return all;
 }
 
-void PathesHighlighter::HighlightPath(const PathInfo& path, BaseObject& target) {
+void PathsHighlighter::HighlightPath(const PathInfo& path, BaseObject& target) {
     // As a worker would go: from the last node before the target straight to a work point.
     const int lastNode = std::max(path.Count() - 2, 0);
     const WorkPoint* workPoint =
@@ -73,7 +73,7 @@ void PathesHighlighter::HighlightPath(const PathInfo& path, BaseObject& target) 
     }
 }
 
-void PathesHighlighter::PlaceDots(Vec2 from, Vec2 to, bool isBlocked) {
+void PathsHighlighter::PlaceDots(Vec2 from, Vec2 to, bool isBlocked) {
     const int count = std::max(1, static_cast<int>(std::lrint(glm::distance(from, to) / PathInfo::HEX_SIZE)));
     for (int i = 0; i < count; ++i) {
         if (dotsShown == pathPoints.size())
@@ -86,7 +86,7 @@ void PathesHighlighter::PlaceDots(Vec2 from, Vec2 to, bool isBlocked) {
     }
 }
 
-void PathesHighlighter::AddBlinker(const BaseObject& obstacle) {
+void PathsHighlighter::AddBlinker(const BaseObject& obstacle) {
     if (obstacle.Is(kShownByChildren)) {
         for (Sprite* sprite : obstacle.Object().GetAllInChildren<Sprite>())
             curObstacles.push_back({sprite, sprite->color});
@@ -95,7 +95,7 @@ void PathesHighlighter::AddBlinker(const BaseObject& obstacle) {
     }
 }
 
-Routine PathesHighlighter::Display() {
+Routine PathsHighlighter::Display() {
     constexpr float kHalfBlink = 0.5f / obstacleBlinkTimes;
     for (float time = 0; time < highlightTime; time += AppTimer::I().gameDTime()) {
         const float progress = time / highlightTime;

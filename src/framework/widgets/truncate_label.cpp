@@ -1,4 +1,4 @@
-#include "framework/widgets/trancate_label.h"
+#include "framework/widgets/truncate_label.h"
 
 #include <algorithm>
 
@@ -24,21 +24,21 @@ std::u32string CutCenter(std::u32string letters) {
 
 }  // namespace
 
-std::string TruncateOnce(const std::string& text, TrancateStyle style) {
+std::string TruncateOnce(const std::string& text, TruncateStyle style) {
     std::u32string letters = DecodeUtf8(text);
     if (letters.size() < kCut) return EncodeUtf8(kDots);
-    if (style == TrancateStyle::kTrancateCenter) return EncodeUtf8(CutCenter(letters));
-    const std::size_t from = style == TrancateStyle::kTrancateLeft ? 0 : letters.size() - kCut;
+    if (style == TruncateStyle::kTruncateCenter) return EncodeUtf8(CutCenter(letters));
+    const std::size_t from = style == TruncateStyle::kTruncateLeft ? 0 : letters.size() - kCut;
     return EncodeUtf8(letters.replace(from, kCut, kDots));
 }
 
-const std::string& TrancateLabel::text() const {
+const std::string& TruncateLabel::text() const {
     return label->GetText();
 }
 
-void TrancateLabel::SetText(std::string value) {
+void TruncateLabel::SetText(std::string value) {
     label->SetText(std::move(value));
-    if (trancateStyle == TrancateStyle::kNone) return;
+    if (truncateStyle == TruncateStyle::kNone) return;
 
     Vec3& labelScale = label->Object().localScale;
     labelScale = {maxTextScale, maxTextScale, 1};
@@ -46,28 +46,28 @@ void TrancateLabel::SetText(std::string value) {
         labelScale.x = labelScale.y = std::max(labelScale.x - kScaleStep, minTextScale);
     }
     while (IsTooWide() && DecodeUtf8(text()).size() > kDots.size()) {
-        label->SetText(TruncateOnce(text(), trancateStyle));
+        label->SetText(TruncateOnce(text(), truncateStyle));
     }
 }
 
-Rect TrancateLabel::Bounds() const {
+Rect TruncateLabel::Bounds() const {
     const Rect bounds = label->Bounds();
     return {bounds.min * Vec2(scale()), bounds.max * Vec2(scale())};
 }
 
-Vec3 TrancateLabel::scale() const {
+Vec3 TruncateLabel::scale() const {
     return label->Object().localScale;
 }
 
-Color TrancateLabel::color() const {
+Color TruncateLabel::color() const {
     return label->color;
 }
 
-void TrancateLabel::SetColor(Color value) {
+void TruncateLabel::SetColor(Color value) {
     label->color = value;
 }
 
-void TrancateLabel::OnEnable() {
+void TruncateLabel::OnEnable() {
     if (parentLayout) maxSizeX = parentLayout->Bounds().Size().x - sizeOffsetFromLayoutWidth;
     SetText(text());
 }

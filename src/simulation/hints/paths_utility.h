@@ -7,10 +7,10 @@ namespace hearthward {
 class BaseObject;
 
 /// Finds the blocked ways to an object that the crew cannot reach, and has them shown.
-class PathesUtility final : public zvLocalSingletonBehaviour<PathesUtility> {
+class PathsUtility final : public zvLocalSingletonBehaviour<PathsUtility> {
 public:
     /// Null clears the display.
-    void HighlightPathesForObject(BaseObject* obj);
+    void HighlightPathsForObject(BaseObject* obj);
 };
 
 }  // namespace hearthward

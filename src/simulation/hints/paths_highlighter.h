@@ -13,10 +13,10 @@ class Sprite;
 
 /// Draws blocked paths as dots, green up to the first obstacle and red from there on, and blinks what is in
 /// the way. The display shrinks away by itself.
-class PathesHighlighter final : public zvLocalSingletonBehaviour<PathesHighlighter> {
+class PathsHighlighter final : public zvLocalSingletonBehaviour<PathsHighlighter> {
 public:
     /// Replaces the display by these paths, which all lead to `target`.
-    void HighlightPathes(const std::vector<PathInfo>& pathes, BaseObject& target);
+    void HighlightPaths(const std::vector<PathInfo>& paths, BaseObject& target);
     void Reset();
 
     /// What blinks, in pixels of the screen.

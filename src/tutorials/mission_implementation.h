@@ -7,7 +7,7 @@
 namespace hearthward {
 
 /// Shows an arrow over every object that a task is about, while the player looks the map over.
-class ZqMissionImplamentation final : public Component {
+class ZqMissionImplementation final : public Component {
 public:
     void OpenPanel();
     void ClosePanel() { OffAll(); }
@@ -16,7 +16,7 @@ public:
     /// An inactive arrow of the pool, or else a new one.
     SceneObject& GetArrow();
 
-    static inline Ref<ZqMissionImplamentation> Instance;
+    static inline Ref<ZqMissionImplementation> Instance;
 
     Template arrowTemplate;
     Ref<SceneObject> parent;

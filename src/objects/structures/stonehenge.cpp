@@ -1,4 +1,4 @@
-#include "objects/structures/stoneheadge.h"
+#include "objects/structures/stonehenge.h"
 
 #include <fmt/core.h>
 
@@ -6,17 +6,17 @@
 
 namespace hearthward {
 
-void Stoneheadge::Init(ObjectType objType) {
+void Stonehenge::Init(ObjectType objType) {
     Restorable::Init(objType);
     ShowPart("broken");
 }
 
-void Stoneheadge::ShowRestored() {
+void Stonehenge::ShowRestored() {
     sparkleParticles->Play();
     ShowPart("norm");
 }
 
-void Stoneheadge::ShowPart(const char* form) {
+void Stonehenge::ShowPart(const char* form) {
     ShowSprite(fmt::format("stonehenge_part_{}_{}", additionalInfo_2, form));
 }
 

@@ -10,13 +10,13 @@ namespace hearthward {
 class Sprite;
 class Text;
 
-enum class TrancateStyle { kNone, kTrancateLeft, kTrancateCenter, kTrancateRight };
+enum class TruncateStyle { kNone, kTruncateLeft, kTruncateCenter, kTruncateRight };
 
 /// One step of cutting a text short with "...". It counts characters, not bytes.
-std::string TruncateOnce(const std::string& text, TrancateStyle style);
+std::string TruncateOnce(const std::string& text, TruncateStyle style);
 
 /// Fits a text into a width: first by shrinking the label's object, then by cutting the text.
-class TrancateLabel final : public Component {
+class TruncateLabel final : public Component {
 public:
     /// As it is shown, so perhaps cut.
     const std::string& text() const;
@@ -32,7 +32,7 @@ public:
     float maxSizeX = 1;
     float maxTextScale = 1;
     float minTextScale = 1;
-    TrancateStyle trancateStyle = TrancateStyle::kNone;
+    TruncateStyle truncateStyle = TruncateStyle::kNone;
 
     /// When set, `maxSizeX` is this panel's width less the offset.
     Ref<Sprite> parentLayout;

@@ -7,7 +7,7 @@ namespace hearthward {
 class ParticleSystem;
 
 /// One part of a stone circle.
-class Stoneheadge final : public Restorable {
+class Stonehenge final : public Restorable {
 public:
     void Init(ObjectType objType) override;
 

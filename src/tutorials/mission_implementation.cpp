@@ -1,4 +1,4 @@
-#include "tutorials/mission_implamentation.h"
+#include "tutorials/mission_implementation.h"
 
 #include "simulation/objects_manager.h"
 
@@ -9,11 +9,11 @@ constexpr float kArrowLift = 150;
 
 }  // namespace
 
-void ZqMissionImplamentation::OpenPanel() {
+void ZqMissionImplementation::OpenPanel() {
     SetArrows(ObjectsManager::I().taskObjectPoints);
 }
 
-void ZqMissionImplamentation::SetArrows(const std::vector<Vec3>& points) {
+void ZqMissionImplementation::SetArrows(const std::vector<Vec3>& points) {
     for (const Vec3& point : points) {
         SceneObject& arrow = GetArrow();
         arrow.SetPosition({point.x, point.y + kArrowLift, 0});
@@ -22,11 +22,11 @@ void ZqMissionImplamentation::SetArrows(const std::vector<Vec3>& points) {
     }
 }
 
-void ZqMissionImplamentation::OffAll() {
+void ZqMissionImplementation::OffAll() {
     for (SceneObject* arrow : spawnedArrows) arrow->SetActive(false);
 }
 
-SceneObject& ZqMissionImplamentation::GetArrow() {
+SceneObject& ZqMissionImplementation::GetArrow() {
     for (SceneObject* arrow : spawnedArrows) {
         if (!arrow->IsActive()) return *arrow;
     }
