@@ -49,7 +49,7 @@ TEST_F(Hud, ASolvedTaskIsStruckThroughAndStaysSolved) {
     AwaitWindow("FinishPanel");
 }
 
-TEST_F(Hud, ABoostButtonAnswersOnlyOnceItHasCooledDown) {
+TEST_F(Hud, ABoostButtonAnswersOnlyOnceItHasCooledDownAndSaysNoBefore) {
     level.start_condition.availableBoosts = {2, 5};
     StartLevel();
     EXPECT_EQ(FindObject("WorkBoostButton"), nullptr);
@@ -58,6 +58,7 @@ TEST_F(Hud, ABoostButtonAnswersOnlyOnceItHasCooledDown) {
                                      {"UpgradeBoostButton", BoostType::FreeUpgrade}}) {
         Click(*FindObject(name));
         EXPECT_FALSE(BoostsManager::I().IsWorking(type)) << name;
+        EXPECT_EQ(platform->TimesPlayed("sound_no_enough_resources"), type == BoostType::FreeUpgrade ? 2 : 1);
 
         BoostsManager::I().ResetCoolDown(type);
         RunSeconds(1);

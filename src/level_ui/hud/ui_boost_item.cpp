@@ -13,9 +13,14 @@ constexpr Color kUnavailableTint{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void UIBoostItem::OnClick() {
-    // The manager would arm a free upgrade even while it cools down.
+    // The manager would arm a free upgrade even while it cools down. A press that is refused says so, or it
+    // passes for one that was taken.
     const BoostsManager::Boost& boost = BoostsManager::I().boosts.at(boostType);
-    if (boost.isReadyToUse() || boost.isWorking()) BoostsManager::I().UseBoost(boostType);
+    if (boost.isReadyToUse() || boost.isWorking()) {
+        BoostsManager::I().UseBoost(boostType);
+    } else {
+        AudioManager::I().PlaySound(AudioClipId::sound_no_enough_resources);
+    }
 }
 
 void UIBoostItem::Update() {
