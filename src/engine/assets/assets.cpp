@@ -133,8 +133,10 @@ std::optional<FramePtr> Assets::NamedPicture(const std::string& path, std::strin
 }
 
 std::shared_ptr<Image> Assets::LoadImage(const std::string& relativePath) {
-    // What is wrong with a picture that cannot be decoded is reported by `Decode`.
-    if (auto image = Page::Decode(DataPath(relativePath))) return std::make_shared<Image>(std::move(*image));
+    const std::string path = DataPath(relativePath);
+    Decoding::Decoded decoded = Page::Decode(path);
+    if (decoded.image) return std::make_shared<Image>(std::move(*decoded.image));
+    LogError("Cannot load the picture {}: {}", path, decoded.fault);
     return nullptr;
 }
 

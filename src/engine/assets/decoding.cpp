@@ -10,9 +10,9 @@ namespace hearthward {
 
 /// Shared by the thread and the one who may take it, so that either may go first.
 struct Decoding::Result {
-    void Set(std::optional<Image> decoded) {
+    void Set(Decoded decoded) {
         const std::scoped_lock lock(mutex);
-        image = std::move(decoded);
+        picture = std::move(decoded);
         done = true;
         ready.notify_all();
     }
@@ -20,7 +20,7 @@ struct Decoding::Result {
     mutable std::mutex mutex;
     std::condition_variable ready;
     bool done = false;
-    std::optional<Image> image;
+    Decoded picture;
 };
 
 Decoding::Decoding(const std::string& path, Decoder decoder) : result(std::make_shared<Result>()) {
@@ -37,10 +37,10 @@ bool Decoding::IsDone() const {
     return result->done;
 }
 
-std::optional<Image> Decoding::Take() {
+Decoding::Decoded Decoding::Take() {
     std::unique_lock lock(result->mutex);
     result->ready.wait(lock, [&] { return result->done; });
-    return std::exchange(result->image, std::nullopt);
+    return std::exchange(result->picture, {});
 }
 
 }  // namespace hearthward

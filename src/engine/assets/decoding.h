@@ -14,14 +14,19 @@ namespace hearthward {
 /// even after the game has.
 class Decoding final {
 public:
-    using Decoder = std::function<std::optional<Image>(const std::string& path)>;
+    /// A picture, or what is wrong with its file.
+    struct Decoded {
+        std::optional<Image> image;
+        std::string fault;
+    };
+    using Decoder = std::function<Decoded(const std::string& path)>;
 
     Decoding(const std::string& path, Decoder decoder);
 
     bool IsDone() const;
 
     /// What the decoder gave, waiting for it if it is not there yet. Once only.
-    std::optional<Image> Take();
+    Decoded Take();
 
 private:
     struct Result;

@@ -13,19 +13,19 @@ std::uint64_t Page::NewRevision() {
     return ++last;
 }
 
-std::optional<Image> Page::Decode(const std::string& path) {
-    std::string fault;
-    const auto bytes = ReadFile(path, fault);
-    auto image = bytes ? DecodeImage(*bytes, fault) : std::nullopt;
-    if (!image) LogError("Cannot load the picture {}: {}", path, fault);
-    return image;
+Decoding::Decoded Page::Decode(const std::string& path) {
+    Decoding::Decoded decoded;
+    const auto bytes = ReadFile(path, decoded.fault);
+    if (bytes) decoded.image = DecodeImage(*bytes, decoded.fault);
+    return decoded;
 }
 
 Texture* Page::Load(Graphics& graphics) {
     if (decoding) {
         AcceptDecoded(graphics);
     } else if (!IsLoaded()) {
-        Accept(pending ? std::exchange(pending, std::nullopt) : Decode(path), graphics);
+        Accept(pending ? Decoding::Decoded{std::exchange(pending, std::nullopt), {}} : Decode(path),
+               graphics);
     }
     return texture.get();
 }
@@ -38,16 +38,20 @@ void Page::AcceptDecoded(Graphics& graphics) {
     if (decoding) Accept(std::exchange(decoding, std::nullopt)->Take(), graphics);
 }
 
-void Page::Accept(const std::optional<Image>& image, Graphics& graphics) {
+void Page::Accept(const Decoding::Decoded& decoded, Graphics& graphics) {
     if (IsLoaded()) return;
+    const std::optional<Image>& image = decoded.image;
     if (image) {
         size = {image->width, image->height};
         texture = isRenderTarget ? graphics.CreateRenderTarget(size) : graphics.CreateTexture(*image);
         if (texture && isRenderTarget) graphics.UpdateTexture(*texture, {0, 0}, *image);
     }
     failed = !texture;
-    // A picture that could not be decoded has been reported by `Decode`.
-    if (failed && image) LogError("Cannot make a texture of the picture {}", path);
+    if (!image) {
+        LogError("Cannot load the picture {}: {}", path, decoded.fault);
+    } else if (failed) {
+        LogError("Cannot make a texture of the picture {}", path);
+    }
 }
 
 }  // namespace hearthward

@@ -29,8 +29,9 @@ public:
     /// say so.
     void MarkChanged() { revision = NewRevision(); }
 
-    /// Reads a picture file. May be called from any thread.
-    static std::optional<Image> Decode(const std::string& path);
+    /// Reads a picture file. May be called from any thread, and so tells what is wrong rather than logging
+    /// it.
+    static Decoding::Decoded Decode(const std::string& path);
 
     const std::string& Path() const { return path; }
 
@@ -58,8 +59,8 @@ public:
     /// Lets go of a decoding that is no longer wanted. A thread still at work frees what it makes.
     void DropDecoding() { decoding.reset(); }
 
-    /// Takes what `Decode` gave for this page's file.
-    void Accept(const std::optional<Image>& image, Graphics& graphics);
+    /// Takes what `Decode` gave for this page's file, and reports a file that could not be read.
+    void Accept(const Decoding::Decoded& decoded, Graphics& graphics);
 
     /// Frees the texture of a page that can be read again.
     void Unload() { texture.reset(); }
