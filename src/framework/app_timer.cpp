@@ -12,7 +12,7 @@ void AppTimer::SetGameTimeScale(float scale) {
 }
 
 float AppTimer::gameDTime() const {
-    return FrameTime() * _gameTimeScale;
+    return WorldFrameTime();  // The engine's world clock runs at the game's time scale.
 }
 
 float AppTimer::guiDTime() const {
